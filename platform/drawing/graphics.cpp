@@ -1,0 +1,39 @@
+#include "platform/drawing/graphics.h"
+
+#include "platform/drawing/solid_brush.h"
+#include "platform/drawing/window_surface.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace Drawing {
+
+struct Graphics::State {
+    QPointer<QWidget> control;
+    QPointer<QWidget> surfaceWindow;
+    std::unique_ptr<WindowSurface> surface;
+};
+
+Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, nullptr})) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, int height)
+{
+    QWidget* control = state_->control;
+    if (!control || !control->isVisible())
+        return;
+    const QRect area = QRect(x, y, width, height) & control->rect();
+    if (area.isEmpty())
+        return;
+
+    QWidget* window = control->window();
+    if (!state_->surface || state_->surfaceWindow != window) {
+        state_->surface = WindowSurface::For(window);
+        state_->surfaceWindow = window;
+    }
+    state_->surface->Fill(area.translated(control->mapTo(window, QPoint(0, 0))), brush.Color());
+}
+
+} // namespace Drawing

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Drawing {
+
+struct Size {
+    int Width;
+    int Height;
+};
+
+} // namespace Drawing

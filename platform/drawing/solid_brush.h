@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/drawing/color.h"
+
+namespace Drawing {
+
+class SolidBrush {
+public:
+    explicit SolidBrush(Drawing::Color color) : color_(color) {}
+
+    Drawing::Color Color() const { return color_; }
+    void SetColor(Drawing::Color color) { color_ = color; }
+
+private:
+    Drawing::Color color_;
+};
+
+} // namespace Drawing

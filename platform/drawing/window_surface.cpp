@@ -1,0 +1,19 @@
+#include "platform/drawing/window_surface.h"
+
+#include "platform/drawing/backing_store_surface.h"
+#include "platform/drawing/xrender_surface.h"
+
+#include <QGuiApplication>
+
+namespace Drawing {
+
+std::unique_ptr<WindowSurface> WindowSurface::For(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto surface = XRenderSurface::Create(window))
+            return surface;
+    }
+    return std::make_unique<BackingStoreSurface>(window);
+}
+
+} // namespace Drawing

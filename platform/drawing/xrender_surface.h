@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/drawing/window_surface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <xcb/render.h>
+
+namespace Drawing {
+
+// Fills the window on the X server with the render extension, on the toolkit's own
+// connection, and waits for the server to have done it. The toolkit's next flush of
+// that area paints over the fills.
+class XRenderSurface final : public WindowSurface {
+public:
+    // Null where the server has no render extension.
+    static std::unique_ptr<XRenderSurface> Create(QWidget* window);
+
+    ~XRenderSurface() override;
+
+    void Fill(const QRect& area, Color color) override;
+
+private:
+    XRenderSurface(QWidget* window, xcb_connection_t* connection, xcb_render_picture_t picture)
+        : window_(window), connection_(connection), picture_(picture)
+    {
+    }
+
+    QPointer<QWidget> window_;
+    xcb_connection_t* connection_;
+    xcb_render_picture_t picture_;
+};
+
+} // namespace Drawing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace Forms {
+
+// Raises Click when pressed with the mouse or, while it has the focus, with Space.
+class Button : public Control {
+public:
+    Button();
+
+private:
+    void ShowText(const QString& text) override;
+};
+
+} // namespace Forms

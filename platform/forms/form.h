@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace Forms {
+
+// A top-level window. Its layout is given for the base cell AutoScaleBaseSize; when
+// first shown, positions and sizes are scaled by how the window's font measures.
+class Form : public Control {
+public:
+    Form();
+
+    void SetAutoScaleBaseSize(Drawing::Size cell) { autoScaleBaseSize_ = cell; }
+    void SetClientSize(Drawing::Size size);
+
+    // The first time: scales the layout to the font, lays down the tab order and puts the
+    // focus on the first tab stop.
+    void Show();
+
+private:
+    void ShowText(const QString& text) override;
+    void ScaleToFont();
+    void OrderTabStops();
+
+    Drawing::Size autoScaleBaseSize_ {5, 13};
+    bool loaded_ = false;
+};
+
+} // namespace Forms

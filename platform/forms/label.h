@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace Forms {
+
+// A caption; it never takes the focus.
+class Label : public Control {
+public:
+    Label();
+
+private:
+    void ShowText(const QString& text) override;
+};
+
+} // namespace Forms

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace Forms {
+
+// An area to paint on. It shows only its background and never takes the focus.
+class PictureBox : public Control {
+public:
+    PictureBox();
+};
+
+} // namespace Forms

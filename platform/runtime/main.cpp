@@ -1,0 +1,37 @@
+#include "platform/runtime/display_failure.h"
+#include "platform/runtime/entry.h"
+
+#include <QApplication>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string commandLineAfterProgramName(int argc, char** argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The toolkit sees only the program's name: the program reads no command line,
+    // and options such as -platformpluginpath must not reach Qt either.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    std::string commandLine = commandLineAfterProgramName(argc, argv);
+
+    std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
+    QApplication application(toolkitArgc, toolkitArgv);
+    guard.reset();
+
+    return WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
+}

@@ -1,0 +1,16 @@
+#include "Form1.h"
+
+#include "platform/forms/application.h"
+#include "platform/runtime/entry.h"
+#include "platform/runtime/thread.h"
+
+using Runtime::ApartmentState;
+using Runtime::Thread;
+
+int WinMain(Runtime::ModuleHandle /*hInstance*/, Runtime::ModuleHandle /*hPrevInstance*/, char* /*lpCmdLine*/, int /*nCmdShow*/)
+{
+    Thread::CurrentThread().SetApartmentState(ApartmentState::STA);
+    Pestrol::Form1 form;
+    Forms::Application::Run(form);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace XDriver {
+
+// An Xvfb server of its own, on the first free display number; stopped when destroyed.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(int width = 1280, int height = 1024, int depth = 24);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // The value for DISPLAY, such as ":7".
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
+
+} // namespace XDriver

@@ -1,0 +1,247 @@
+#include "x_client.h"
+
+#include <X11/Xlib.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace XDriver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string windowTitle(Display* display, Window window)
+{
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(display, window, &name) && name)
+        title = name;
+    if (name)
+        XFree(name);
+    return title;
+}
+
+} // namespace
+
+XClient::XClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str()))
+{
+    if (!display_)
+        throw std::runtime_error("cannot open display " + displayName);
+    int event, error, major, minor;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
+        throw std::runtime_error("the X server has no XTest extension");
+    // The toolkit sends its answers to pings to the root window with this mask.
+    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
+}
+
+XClient::~XClient()
+{
+    XCloseDisplay(display_);
+}
+
+unsigned long XClient::atom(const char* name)
+{
+    return XInternAtom(display_, name, False);
+}
+
+std::vector<Window> XClient::TopLevelWindows(long pid, const std::string& title)
+{
+    std::vector<Window> found;
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return found;
+    const Atom pidAtom = atom("_NET_WM_PID");
+    for (unsigned i = 0; i < count; ++i) {
+        Atom type;
+        int format;
+        unsigned long items, remaining;
+        unsigned char* data = nullptr;
+        long windowPid = -1;
+        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining, &data) == Success && data) {
+            if (items == 1)
+                windowPid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+            XFree(data);
+        }
+        if ((pid == 0 || windowPid == pid) && windowTitle(display_, children[i]) == title && IsShown(children[i]))
+            found.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool XClient::IsShown(Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+Window XClient::WaitForWindow(long pid, const std::string& title, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    do {
+        const std::vector<Window> windows = TopLevelWindows(pid, title);
+        if (!windows.empty())
+            return windows.front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Clock::now() < deadline);
+    return 0;
+}
+
+Geometry XClient::ClientGeometry(Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+Pixels XClient::Read(Window window, int x, int y, int width, int height)
+{
+    XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the window's pixels");
+    Pixels pixels {width, height, {}};
+    pixels.rgb.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long value = XGetPixel(image, column, row);
+            pixels.rgb.push_back({int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff)});
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+Pixels XClient::ReadScreen(int x, int y, int width, int height)
+{
+    return Read(DefaultRootWindow(display_), x, y, width, height);
+}
+
+void XClient::sendProtocolMessage(Window window, const char* protocol, long data1)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(atom(protocol));
+    event.xclient.data.l[1] = data1;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
+void XClient::PostPing(Window window, long stamp)
+{
+    sendProtocolMessage(window, "_NET_WM_PING", stamp);
+}
+
+bool XClient::AwaitPong(long stamp, std::chrono::milliseconds timeout)
+{
+    const Atom protocols = atom("WM_PROTOCOLS");
+    const Atom ping = atom("_NET_WM_PING");
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols
+                && static_cast<Atom>(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == stamp)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+bool XClient::Ping(Window window, std::chrono::milliseconds timeout)
+{
+    static long stamp = 1;
+    ++stamp;
+    PostPing(window, stamp);
+    return AwaitPong(stamp, timeout);
+}
+
+void XClient::Focus(Window window)
+{
+    XRaiseWindow(display_, window);
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::MoveTo(Window window, int x, int y)
+{
+    const Geometry client = ClientGeometry(window);
+    XTestFakeMotionEvent(display_, -1, client.x + x, client.y + y, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::ClickAt(Window window, int x, int y)
+{
+    MoveTo(window, x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::Press(const std::string& keyName)
+{
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keyName.c_str()));
+    if (code == 0)
+        throw std::runtime_error("no key for " + keyName);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::Type(const std::string& text)
+{
+    for (char c : text)
+        Press(std::string(1, c));
+}
+
+void XClient::RequestClose(Window window)
+{
+    sendProtocolMessage(window, "WM_DELETE_WINDOW", CurrentTime);
+}
+
+void XClient::Resize(Window window, int width, int height)
+{
+    XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
+void XClient::MapWindowOver(Window window, int x, int y, int width, int height)
+{
+    const Geometry client = ClientGeometry(window);
+    XSetWindowAttributes attributes {};
+    attributes.override_redirect = True;
+    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    cover_ = XCreateWindow(display_, DefaultRootWindow(display_), client.x + x, client.y + y, static_cast<unsigned>(width),
+                           static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                           CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display_, cover_);
+    XSync(display_, False);
+}
+
+void XClient::UnmapCover()
+{
+    XDestroyWindow(display_, cover_);
+    cover_ = 0;
+    XSync(display_, False);
+}
+
+void XClient::Sync()
+{
+    XSync(display_, False);
+}
+
+} // namespace XDriver

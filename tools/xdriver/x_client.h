@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace XDriver {
+
+// An X window's id.
+using Window = unsigned long;
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Pixels read back from the server, row by row.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> rgb;
+
+    const Rgb& At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+struct Geometry {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// A connection to an X server that looks at other clients' windows and drives them
+// with synthetic input (XTest), as a user at that display would.
+class XClient {
+public:
+    explicit XClient(const std::string& displayName);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // The mapped top-level window of the process with this title; 0 when there is none
+    // by the deadline.
+    Window WaitForWindow(long pid, const std::string& title, std::chrono::milliseconds timeout);
+    std::vector<Window> TopLevelWindows(long pid, const std::string& title);
+    bool IsShown(Window window);
+
+    // Client area: where it lies on the screen, and its size.
+    Geometry ClientGeometry(Window window);
+    Pixels Read(Window window, int x, int y, int width, int height);
+    Pixels ReadScreen(int x, int y, int width, int height);
+
+    // Sends _NET_WM_PING and waits for the answer, which the toolkit gives from its event
+    // loop. False when none came by the deadline.
+    bool Ping(Window window, std::chrono::milliseconds timeout);
+    // Posts a ping without waiting; AwaitPong then waits for that answer.
+    void PostPing(Window window, long stamp);
+    bool AwaitPong(long stamp, std::chrono::milliseconds timeout);
+
+    void Focus(Window window);
+    void ClickAt(Window window, int x, int y);
+    void MoveTo(Window window, int x, int y);
+    void Press(const std::string& keyName);
+    void Type(const std::string& text);
+    void RequestClose(Window window);
+    void Resize(Window window, int width, int height);
+    void MapWindowOver(Window window, int x, int y, int width, int height);
+    void UnmapCover();
+    void Sync();
+
+    _XDisplay* Native() const { return display_; }
+
+private:
+    unsigned long atom(const char* name);
+    void sendProtocolMessage(Window window, const char* protocol, long data1);
+
+    _XDisplay* display_;
+    Window cover_ = 0;
+};
+
+} // namespace XDriver
