@@ -4,6 +4,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/kernel/sleep.h"
 
 namespace Pestrol {
 
@@ -15,6 +16,7 @@ using Forms::Button;
 using Forms::Label;
 using Forms::PictureBox;
 using Forms::TextBox;
+using Kernel::Sleep;
 using Runtime::EventArgs;
 using Runtime::EventHandler;
 using Runtime::Object;
@@ -119,6 +121,15 @@ void Form1::InitializeComponent()
 
 void Form1::button1_Click(Object* /*sender*/, const EventArgs& /*e*/) {}
 
-void Form1::button2_Click(Object* /*sender*/, const EventArgs& /*e*/) {}
+void Form1::button2_Click(Object* /*sender*/, const EventArgs& /*e*/)
+{
+    stetec->SetColor(Color::FromArgb(255, 0, 0));
+    grafika->FillRectangle(*stetec, 50, 50, 100, 50);
+    for (int i = 255; i >= 0; i--) {
+        stetec2->SetColor(Color::FromArgb(i, 70, 180, 0));
+        grafika->FillRectangle(*stetec2, 75, 75, 100, 50);
+        Sleep(20);
+    }
+}
 
 } // namespace Pestrol
