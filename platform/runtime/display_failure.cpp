@@ -37,7 +37,7 @@ QString displayName()
     QString reason;
     for (const HeldMessage& message : heldMessages) {
         if (message.category && QLatin1String(message.category).startsWith(QLatin1String("qt.qpa"))) {
-            reason = message.text.section(QLatin1Char('\n'), 0, 0);
+            reason = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
             break;
         }
     }

@@ -184,6 +184,13 @@ void XClient::MoveTo(Window window, int x, int y)
     XSync(display_, False);
 }
 
+void XClient::ParkPointer()
+{
+    const int screen = DefaultScreen(display_);
+    XTestFakeMotionEvent(display_, screen, DisplayWidth(display_, screen) - 1, DisplayHeight(display_, screen) - 1, CurrentTime);
+    XSync(display_, False);
+}
+
 void XClient::ClickAt(Window window, int x, int y)
 {
     MoveTo(window, x, y);

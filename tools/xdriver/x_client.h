@@ -65,6 +65,8 @@ public:
     void Focus(Window window);
     void ClickAt(Window window, int x, int y);
     void MoveTo(Window window, int x, int y);
+    // Moves the pointer to the screen's bottom-right corner, away from every window.
+    void ParkPointer();
     void Press(const std::string& keyName);
     void Type(const std::string& text);
     void RequestClose(Window window);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pestrol needs to build, run and be tested, where missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake pkg-config
+    qt6-base-dev libxcb-render0-dev libx11-dev libxtst-dev
+    fonts-dejavu-core
+    xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,93 @@
+#include "pestrol_session.h"
+
+#include <QTest>
+
+using namespace E2E;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingEndsTheProcessWithStatusZero_data();
+    void closingEndsTheProcessWithStatusZero();
+    void twoStartsGiveTwoIndependentWindows();
+    void withoutADisplayOneLineSaysSoAndTheStatusIsOne_data();
+    void withoutADisplayOneLineSaysSoAndTheStatusIsOne();
+
+private:
+    Session session_;
+};
+
+void StartupTest::closingEndsTheProcessWithStatusZero_data()
+{
+    QTest::addColumn<bool>("editText");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("with edited text") << true;
+}
+
+void StartupTest::closingEndsTheProcessWithStatusZero()
+{
+    QFETCH(bool, editText);
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    if (editText) {
+        session_.X().Focus(pestrol->Window());
+        pestrol->Press("Tab");
+        pestrol->Type("edited");
+    }
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+}
+
+void StartupTest::twoStartsGiveTwoIndependentWindows()
+{
+    auto first = session_.StartShown();
+    auto second = session_.StartShown();
+    QVERIFY(first && second);
+    QVERIFY(first->Window() != second->Window());
+
+    session_.X().Focus(first->Window());
+    first->Press("Tab");
+    first->Type("x1");
+    first->Press("Tab");
+    QVERIFY(!(first->Read(TextR).rgb == second->Read(TextR).rgb));
+
+    session_.X().RequestClose(first->Window());
+    QCOMPARE(first->WaitForExit(), 0);
+    QVERIFY(second->Answers());
+    session_.X().RequestClose(second->Window());
+    QCOMPARE(second->WaitForExit(), 0);
+}
+
+void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no server at the display") << QStringLiteral(":4242") << QStringLiteral("\":4242\"");
+    QTest::newRow("DISPLAY not set") << QString() << QStringLiteral("DISPLAY is not set");
+}
+
+void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, named);
+    QProcessEnvironment environment = session_.Environment({});
+    if (display.isEmpty())
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), display);
+
+    QProcess pestrol;
+    pestrol.setProcessEnvironment(environment);
+    pestrol.start(QStringLiteral(PESTROL_BINARY), {});
+    QVERIFY(pestrol.waitForFinished(20000));
+
+    QCOMPARE(pestrol.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pestrol.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(pestrol.readAllStandardError());
+    QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1, qPrintable(said));
+    QVERIFY2(said.startsWith(QLatin1String("Pestrol: cannot open the X display")) && said.contains(named), qPrintable(said));
+}
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"

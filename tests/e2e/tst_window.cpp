@@ -1,0 +1,206 @@
+#include "pestrol_session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace E2E;
+
+namespace {
+
+QRect scaled(const QRect& rect, double xRatio, double yRatio)
+{
+    auto round = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x() * xRatio), round(rect.y() * yRatio), round(rect.width() * xRatio), round(rect.height() * yRatio)};
+}
+
+XDriver::Rgb backgroundOf(Pestrol& pestrol)
+{
+    return pestrol.Read(QRect(2, 2, 1, 1)).At(0, 0);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutFollowsTheFontCell_data();
+    void layoutFollowsTheFontCell();
+    void tabMovesThroughButtonsAndFieldsFromButton1();
+    void clickOnKresliChangesNothing();
+    void controlsKeepTheirPlaceWhenTheWindowGrows();
+    void commandLineArgumentsAreIgnored_data();
+    void commandLineArgumentsAreIgnored();
+
+private:
+    Session session_;
+};
+
+void WindowTest::layoutFollowsTheFontCell_data()
+{
+    QTest::addColumn<QString>("fontConfig");
+    QTest::addColumn<double>("xRatio");
+    QTest::addColumn<double>("yRatio");
+    QTest::newRow("5 x 13 cell: the layout as given") << QStringLiteral(FONTS_5X13) << 1.0 << 1.0;
+    QTest::newRow("7 x 16 cell: scaled per axis") << QStringLiteral(FONTS_7X16) << 7.0 / 5.0 << 16.0 / 13.0;
+}
+
+void WindowTest::layoutFollowsTheFontCell()
+{
+    QFETCH(QString, fontConfig);
+    QFETCH(double, xRatio);
+    QFETCH(double, yRatio);
+    auto pestrol = session_.StartShown({fontConfig, {}, {}});
+    QVERIFY(pestrol);
+
+    QCOMPARE(pestrol->ClientSize(), scaled(QRect(QPoint(0, 0), E2E::ClientSize), xRatio, yRatio).size());
+
+    const XDriver::Rgb background = backgroundOf(*pestrol);
+    const XDriver::Pixels client = pestrol->ReadClient();
+    auto boxWithin = [&](const QRect& area) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (!(client.At(x, y) == background))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    // Framed controls fill their rectangle exactly; a margin around each shows only background.
+    for (const QRect& control : {Button1, Button2, TextR, TextG, TextB}) {
+        const QRect expected = scaled(control, xRatio, yRatio);
+        QCOMPARE(boxWithin(expected.adjusted(-6, -6, 6, 6)), expected);
+    }
+    // The captions' text lies inside the labels, which sit beside their fields.
+    for (int row : {456, 488, 528}) {
+        const QRect label = scaled(QRect(312, row, 24, 24), xRatio, yRatio);
+        const QRect text = boxWithin(label.adjusted(-6, -6, 6, 6));
+        QVERIFY2(!text.isEmpty() && label.contains(text), qPrintable(QStringLiteral("caption at row %1").arg(row)));
+    }
+    // Until the first draw, the picture area shows only its background.
+    QVERIFY(boxWithin(scaled(PictureBox, xRatio, yRatio)).isEmpty());
+}
+
+namespace {
+
+bool isDark(const XDriver::Rgb& rgb)
+{
+    return rgb.red + rgb.green + rgb.blue < 200;
+}
+
+// The width of the text shown in a field, frame and margins left out.
+int textWidth(Pestrol& pestrol, const QRect& field)
+{
+    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
+    int left = inside.width, right = -1;
+    for (int y = 0; y < inside.height; ++y)
+        for (int x = 0; x < inside.width; ++x)
+            if (isDark(inside.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// In the test font every character is a box three pixels wide, five pixels apart.
+int widthOfCharacters(int count)
+{
+    return 3 + 5 * (count - 1);
+}
+
+} // namespace
+
+void WindowTest::tabMovesThroughButtonsAndFieldsFromButton1()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    session_.X().Focus(pestrol->Window());
+    QVERIFY(pestrol->Answers());
+
+    // Tab selects a field's text, so the n-th field that Tab reaches from the start ends up
+    // holding the n characters typed into it.
+    const QRect fields[] = {TextR, TextG, TextB};
+    for (int reached = 1; reached <= 3; ++reached) {
+        pestrol->Press("Tab");
+        pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached)));
+    }
+    pestrol->Press("Tab");
+    QVERIFY(pestrol->Answers());
+    for (int field = 0; field < 3; ++field)
+        QCOMPARE(textWidth(*pestrol, fields[field]), widthOfCharacters(field + 1));
+
+    // The fourth Tab reaches kresli2, whose Space starts a draw.
+    QCOMPARE(CountOf(pestrol->Read(PictureBox), {255, 0, 0}), 0);
+    pestrol->Press("space");
+    QVERIFY(pestrol->Answers());
+    QVERIFY(CountOf(pestrol->Read(PictureBox), {255, 0, 0}) > 0);
+
+    // From kresli2, Tab wraps to a control that is no field, and the next Tab reaches "R".
+    pestrol->Press("Tab");
+    pestrol->Press("Tab");
+    pestrol->Type("aa");
+    pestrol->Press("Tab");
+    QCOMPARE(textWidth(*pestrol, TextR), widthOfCharacters(2));
+}
+
+void WindowTest::clickOnKresliChangesNothing()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    const QRect watched(0, 0, E2E::ClientSize.width(), Button1.top() - 1);
+    const XDriver::Pixels pictureBefore = pestrol->Read(watched);
+    const XDriver::Pixels fieldsBefore = pestrol->Read(TextR.united(TextB));
+
+    pestrol->Click(Button1);
+    QVERIFY(pestrol->Answers());
+
+    QVERIFY(pestrol->Settled(watched).rgb == pictureBefore.rgb);
+    QVERIFY(pestrol->Read(TextR.united(TextB)).rgb == fieldsBefore.rgb);
+}
+
+void WindowTest::controlsKeepTheirPlaceWhenTheWindowGrows()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    const XDriver::Pixels before = pestrol->ReadClient();
+
+    session_.X().Resize(pestrol->Window(), 900, 700);
+    QVERIFY(pestrol->Answers());
+    QCOMPARE(pestrol->ClientSize(), QSize(900, 700));
+
+    QVERIFY(pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize)).rgb == before.rgb);
+}
+
+void WindowTest::commandLineArgumentsAreIgnored_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("words") << QStringList {QStringLiteral("foo"), QStringLiteral("bar baz")};
+    QTest::newRow("empty and odd") << QStringList {QString(), QStringLiteral("-"), QStringLiteral("--"), QStringLiteral("žluťoučký kůň")};
+    QTest::newRow("--help") << QStringList {QStringLiteral("--help")};
+    QTest::newRow("-reverse") << QStringList {QStringLiteral("-reverse")};
+    QTest::newRow("-style") << QStringList {QStringLiteral("-style"), QStringLiteral("windows")};
+    QTest::newRow("-platform") << QStringList {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    QTest::newRow("-platformpluginpath") << QStringList {QStringLiteral("-platformpluginpath"), QStringLiteral("/nonexistent")};
+    QTest::newRow("-display") << QStringList {QStringLiteral("-display"), QStringLiteral(":4242")};
+    QTest::newRow("-qwindowgeometry") << QStringList {QStringLiteral("-qwindowgeometry"), QStringLiteral("300x200+10+10")};
+    QTest::newRow("-qwindowtitle") << QStringList {QStringLiteral("-qwindowtitle"), QStringLiteral("Other")};
+}
+
+void WindowTest::commandLineArgumentsAreIgnored()
+{
+    QFETCH(QStringList, arguments);
+    XDriver::Pixels plain;
+    {
+        auto pestrol = session_.StartShown();
+        QVERIFY(pestrol);
+        plain = pestrol->ReadClient();
+    }
+    auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), arguments, {}});
+    QVERIFY2(pestrol, "no window \"Form1\" was shown");
+    QCOMPARE(pestrol->ClientSize(), E2E::ClientSize);
+    QVERIFY(pestrol->ReadClient().rgb == plain.rgb);
+}
+
+QTEST_GUILESS_MAIN(WindowTest)
+#include "tst_window.moc"
