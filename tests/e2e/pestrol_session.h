@@ -48,9 +48,10 @@ public:
     // faster than the toolkit reads them may be taken for auto-repeat.
     void Press(const std::string& keyName);
     void Type(const std::string& text);
-    // Waits for the event loop to answer: after a draw run, once it has returned. The
-    // toolkit paints in a later turn of its loop than the one that answers, so a second
-    // ping makes sure that what the first found to paint is on screen.
+    // Waits for the event loop to have handled what was sent before, and painted what that
+    // changed: after a click on "kresli2", until the run has returned. The toolkit answers
+    // a ping as it reads it, before it dispatches the input read with it, and paints in a
+    // later turn of its loop; the second ping is answered only once both are done.
     bool Answers(int timeoutMs = 30000);
     // The exit status, or -1 when the process was still running at the deadline.
     int WaitForExit(int timeoutMs = 30000);

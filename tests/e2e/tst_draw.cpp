@@ -1,1 +1,206 @@
-int main(){}
+#include "pestrol_session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+
+using namespace E2E;
+using namespace std::chrono_literals;
+
+namespace {
+
+const XDriver::Rgb red {255, 0, 0};
+const XDriver::Rgb green {70, 180, 0};
+
+// The rectangles, in the window's client area: the picture box lies at (16, 16).
+const QRect firstRectangle = QRect(50, 50, 100, 50).translated(PictureBox.topLeft());
+const QRect secondRectangle = QRect(75, 75, 100, 50).translated(PictureBox.topLeft());
+// Everything above the buttons and fields: the picture box and the margins around it.
+const QRect aboveTheControls(0, 0, ClientSize.width(), 450);
+
+QRect scaled(const QRect& rect, int factor)
+{
+    return {rect.topLeft() * factor, rect.size() * factor};
+}
+
+// Checks every pixel of what was shown before a run against what is shown after it.
+void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor = 1)
+{
+    const QRect first = scaled(firstRectangle, factor);
+    const QRect second = scaled(secondRectangle, factor);
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const XDriver::Rgb& shown = after.At(x, y);
+            const QPoint at(x, y);
+            if (second.contains(at))
+                QVERIFY2(Near(shown, green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2").arg(x).arg(y)));
+            else if (first.contains(at))
+                QVERIFY2(shown == red, qPrintable(QStringLiteral("first rectangle at %1,%2").arg(x).arg(y)));
+            else
+                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+bool isGreenAt(Pestrol& pestrol, QPoint at)
+{
+    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), green, 1);
+}
+
+// User and system CPU time of a process so far.
+std::chrono::milliseconds cpuTimeOf(long pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    const long ticks = fields.at(11).toLong() + fields.at(12).toLong();
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+class DrawTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRunPaintsBothRectanglesAndNothingElse();
+    void fillsAreOnScreenWhileTheRunHoldsTheWindow();
+    void duringARunNothingIsRepaintedAndARepaintLosesTheRectangles();
+    void aClickDuringARunStartsOneMoreRunAfterIt();
+    void aCloseRequestDuringARunClosesOnceItHasReturned();
+    void theCpuIsNearlyIdleDuringARun();
+    void atTwiceTheScaleTheRectanglesScaleWithThePictureBox();
+
+private:
+    // Clicks "kresli2" and waits until the run has painted its second rectangle.
+    bool startRun(Pestrol& pestrol);
+
+    Session session_;
+};
+
+bool DrawTest::startRun(Pestrol& pestrol)
+{
+    pestrol.Click(Button2);
+    QElapsedTimer waited;
+    waited.start();
+    while (!isGreenAt(pestrol, secondRectangle.center())) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    const XDriver::Pixels before = pestrol->Read(aboveTheControls);
+
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    const XDriver::Pixels afterOneRun = pestrol->Read(aboveTheControls);
+    checkPicture(before, afterOneRun);
+
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Read(aboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    XDriver::XClient& x = session_.X();
+    QElapsedTimer run;
+    run.start();
+    QVERIFY(startRun(*pestrol));
+    QCOMPARE(pestrol->Read(QRect(firstRectangle.topLeft(), QSize(1, 1))).At(0, 0), red);
+
+    // The fills are on screen, and the event loop does not run: the handler has not returned.
+    x.PostPing(pestrol->Window(), 4711);
+    QVERIFY2(!x.AwaitPong(4711, 500ms), "the event loop answered during the run");
+
+    QVERIFY(x.AwaitPong(4711, 30s));
+    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+}
+
+void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    XDriver::XClient& x = session_.X();
+    QVERIFY(startRun(*pestrol));
+
+    // Cover and uncover a corner of the first rectangle, which the run does not paint again:
+    // the window would have to repaint it.
+    const QRect covered = QRect(-6, -6, 24, 24).translated(firstRectangle.topLeft());
+    x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
+    x.UnmapCover();
+    QTest::qSleep(300);
+    const XDriver::Pixels duringRun = pestrol->Read(covered);
+    QVERIFY2(CountOf(duringRun, red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
+
+    QVERIFY(pestrol->Answers());
+    const XDriver::Pixels repainted = pestrol->Settled(covered);
+    QCOMPARE(CountOf(repainted, background), covered.width() * covered.height());
+    QCOMPARE(pestrol->Read(QRect(firstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), red);
+}
+
+void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    QElapsedTimer runs;
+    runs.start();
+    QVERIFY(startRun(*pestrol));
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers(60000));
+    QVERIFY2(runs.elapsed() >= 10000, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
+}
+
+void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    QElapsedTimer run;
+    run.start();
+    QVERIFY(startRun(*pestrol));
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+}
+
+void DrawTest::theCpuIsNearlyIdleDuringARun()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    const auto cpuBefore = cpuTimeOf(pestrol->Pid());
+    QElapsedTimer run;
+    run.start();
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    const auto cpu = cpuTimeOf(pestrol->Pid()) - cpuBefore;
+    // A busy wait would take the whole run; blocking sleeps leave it a small fraction.
+    QVERIFY2(cpu.count() * 5 < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
+}
+
+void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
+{
+    auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), {}, {QStringLiteral("QT_SCALE_FACTOR=2")}});
+    QVERIFY(pestrol);
+    QCOMPARE(pestrol->ClientSize(), ClientSize * 2);
+    const QRect watched = scaled(aboveTheControls, 2);
+    const XDriver::Pixels before = pestrol->Read(watched);
+
+    pestrol->Click(scaled(Button2, 2));
+    QVERIFY(pestrol->Answers());
+    checkPicture(before, pestrol->Read(watched), 2);
+}
+
+QTEST_GUILESS_MAIN(DrawTest)
+#include "tst_draw.moc"

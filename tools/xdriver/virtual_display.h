@@ -8,7 +8,8 @@ namespace XDriver {
 // An Xvfb server of its own, on the first free display number; stopped when destroyed.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int width = 1280, int height = 1024, int depth = 24);
+    // Large enough for the window at twice its size.
+    explicit VirtualDisplay(int width = 1600, int height = 1200, int depth = 24);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

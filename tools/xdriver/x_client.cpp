@@ -25,12 +25,19 @@ std::string windowTitle(Display* display, Window window)
     return title;
 }
 
+// Xlib's default ends the process on any error; a failed request shows as a failed call.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 XClient::XClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str()))
 {
     if (!display_)
         throw std::runtime_error("cannot open display " + displayName);
+    XSetErrorHandler(ignoreError);
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("the X server has no XTest extension");
@@ -149,7 +156,7 @@ bool XClient::AwaitPong(long stamp, std::chrono::milliseconds timeout)
     const Atom protocols = atom("WM_PROTOCOLS");
     const Atom ping = atom("_NET_WM_PING");
     const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline) {
+    for (;;) {
         while (XPending(display_)) {
             XEvent event;
             XNextEvent(display_, &event);
@@ -157,9 +164,10 @@ bool XClient::AwaitPong(long stamp, std::chrono::milliseconds timeout)
                 && static_cast<Atom>(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == stamp)
                 return true;
         }
+        if (Clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return false;
 }
 
 bool XClient::Ping(Window window, std::chrono::milliseconds timeout)
