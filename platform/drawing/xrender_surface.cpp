@@ -1,8 +1,6 @@
 #include "platform/drawing/xrender_surface.h"
 
-#include <QGuiApplication>
 #include <QRect>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
 #include <optional>
@@ -62,19 +60,18 @@ void waitUntilDone(xcb_connection_t* connection)
 
 std::unique_ptr<XRenderSurface> XRenderSurface::Create(QWidget* window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return nullptr;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_query_extension_reply_t* render = xcb_get_extension_data(connection, &xcb_render_id);
-    if (!render || !render->present)
-        return nullptr;
-
+    // The toolkit connected to the display that DISPLAY names, as it was given no arguments.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_query_extension_reply_t* render
+        = xcb_connection_has_error(connection) ? nullptr : xcb_get_extension_data(connection, &xcb_render_id);
     const auto nativeWindow = static_cast<xcb_window_t>(window->winId());
-    const std::optional<xcb_visualid_t> visual = visualOfWindow(connection, nativeWindow);
+    const std::optional<xcb_visualid_t> visual
+        = render && render->present ? visualOfWindow(connection, nativeWindow) : std::nullopt;
     const std::optional<xcb_render_pictformat_t> format = visual ? formatOfVisual(connection, *visual) : std::nullopt;
-    if (!format)
+    if (!format) {
+        xcb_disconnect(connection);
         return nullptr;
+    }
 
     const xcb_render_picture_t picture = xcb_generate_id(connection);
     xcb_render_create_picture(connection, picture, nativeWindow, *format, 0, nullptr);
@@ -84,7 +81,7 @@ std::unique_ptr<XRenderSurface> XRenderSurface::Create(QWidget* window)
 XRenderSurface::~XRenderSurface()
 {
     xcb_render_free_picture(connection_, picture_);
-    xcb_flush(connection_);
+    xcb_disconnect(connection_);
 }
 
 void XRenderSurface::Fill(const QRect& area, Color color)

@@ -9,12 +9,15 @@
 
 namespace Drawing {
 
-// Fills the window on the X server with the render extension, on the toolkit's own
-// connection, and waits for the server to have done it. The toolkit's next flush of
-// that area paints over the fills.
+// Fills the window on the X server with the render extension and waits for the server
+// to have done it. The toolkit's next flush of that area paints over the fills.
+//
+// It talks to the server on a connection of its own: waiting for replies on the
+// toolkit's connection, which the toolkit's event reader thread reads too, made each
+// fill about twice as slow.
 class XRenderSurface final : public WindowSurface {
 public:
-    // Null where the server has no render extension.
+    // Null where the server cannot be reached or has no render extension.
     static std::unique_ptr<XRenderSurface> Create(QWidget* window);
 
     ~XRenderSurface() override;
