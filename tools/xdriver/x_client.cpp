@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -41,8 +42,9 @@ XClient::XClient(const std::string& displayName) : display_(XOpenDisplay(display
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("the X server has no XTest extension");
-    // The toolkit sends its answers to pings to the root window with this mask.
-    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask);
+    // The toolkit sends its answers to pings to the root window with StructureNotifyMask;
+    // SubstructureNotifyMask tells of windows being mapped.
+    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask | SubstructureNotifyMask);
 }
 
 XClient::~XClient()
@@ -98,6 +100,25 @@ Window XClient::WaitForWindow(long pid, const std::string& title, std::chrono::m
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (Clock::now() < deadline);
     return 0;
+}
+
+Window XClient::AwaitMap(long pid, const std::string& title, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type != MapNotify)
+                continue;
+            const std::vector<Window> windows = TopLevelWindows(pid, title);
+            if (std::find(windows.begin(), windows.end(), event.xmap.window) != windows.end())
+                return event.xmap.window;
+        }
+        if (Clock::now() >= deadline)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
 }
 
 Geometry XClient::ClientGeometry(Window window)

@@ -48,6 +48,9 @@ public:
     // by the deadline.
     Window WaitForWindow(long pid, const std::string& title, std::chrono::milliseconds timeout);
     std::vector<Window> TopLevelWindows(long pid, const std::string& title);
+    // Like WaitForWindow, but wakes on the server's news that a window was mapped, for
+    // timing; pid 0 takes any process's window.
+    Window AwaitMap(long pid, const std::string& title, std::chrono::milliseconds timeout);
     bool IsShown(Window window);
 
     // Client area: where it lies on the screen, and its size.

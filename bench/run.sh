@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Pestrol and its baselines optimised, and prints the table of bench/README.md.
+# Usage: bench/run.sh [REPEATS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" time
+"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DPESTROL_BUILD_BENCH=ON -DBUILD_TESTING=OFF
+"$root/build-bench/bench/pestrol-bench" "$root/build-bench/bench/bin" "${1:-10}"
