@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pestrol needs to build, run and be tested, where missing.
+# Further package names, for other tasks, may follow as arguments.
 set -euo pipefail
 
 packages=(
+    "$@"
     g++ cmake pkg-config
     qt6-base-dev libxcb-render0-dev libx11-dev libxtst-dev
     fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils dpkg-dev file
 )
 
 missing=()

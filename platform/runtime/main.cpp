@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     guard.reset();
+    QApplication::setApplicationName(QStringLiteral("Pestrol"));
+    QApplication::setApplicationVersion(QLatin1String(PESTROL_VERSION));
 
     return WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
 }
