@@ -22,7 +22,8 @@ Graphics::~Graphics() = default;
 void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, int height)
 {
     QWidget* control = state_->control;
-    if (!control || !control->isVisible())
+    // An empty or negative extent paints nothing, where QRect would turn it around.
+    if (!control || !control->isVisible() || width <= 0 || height <= 0)
         return;
     const QRect area = QRect(x, y, width, height) & control->rect();
     if (area.isEmpty())

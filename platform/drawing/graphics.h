@@ -20,7 +20,7 @@ public:
 
     // Paints x to x + width - 1 and y to y + height - 1 of the control, clipped to it, and
     // returns once the pixels are on screen. A colour with alpha below 255 is blended over
-    // what is shown (source over destination).
+    // what is shown (source over destination). A width or height below 1 paints nothing.
     void FillRectangle(const SolidBrush& brush, int x, int y, int width, int height);
 
 private:
