@@ -11,15 +11,23 @@ class SleepTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aPauseAfterAnIdleGapLastsItsFullLength();
+    void aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength_data();
+    void aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength();
     void shortWorkBetweenPausesDoesNotAddUp();
-    void workLongerThanAPauseIsNotMadeUpFor();
 };
 
-void SleepTest::aPauseAfterAnIdleGapLastsItsFullLength()
+void SleepTest::aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength_data()
 {
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("idle for a while") << 100;
+    QTest::newRow("work longer than a pause") << 30;
+}
+
+void SleepTest::aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength()
+{
+    QFETCH(int, gapMs);
     Kernel::Sleep(20);
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
     QElapsedTimer pause;
     pause.start();
     Kernel::Sleep(20);
@@ -37,16 +45,6 @@ void SleepTest::shortWorkBetweenPausesDoesNotAddUp()
     }
     // Ten pauses with the work inside them; without the beat the run would take 280 ms.
     QVERIFY2(run.elapsed() >= 195 && run.elapsed() < 260, qPrintable(QString::number(run.elapsed())));
-}
-
-void SleepTest::workLongerThanAPauseIsNotMadeUpFor()
-{
-    Kernel::Sleep(20);
-    std::this_thread::sleep_for(30ms);
-    QElapsedTimer pause;
-    pause.start();
-    Kernel::Sleep(20);
-    QVERIFY(pause.nsecsElapsed() >= 20'000'000);
 }
 
 QTEST_APPLESS_MAIN(SleepTest)

@@ -7,8 +7,9 @@
 #include <QImage>
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -18,11 +19,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-pid_t start(const std::string& program, const std::string& display)
+pid_t start(const std::string& program, const std::string& display, const std::string& runtimeDir)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         unsetenv("WAYLAND_DISPLAY");
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -50,9 +52,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PESTROL OUTPUT.png\n", argv[0]);
         return 2;
     }
+    char runtimeDir[] = "/tmp/pestrol-run-XXXXXX";
+    if (!mkdtemp(runtimeDir))
+        return 1;
     XDriver::VirtualDisplay display;
     XDriver::XClient x(display.Name());
-    const pid_t pestrol = start(argv[1], display.Name());
+    const pid_t pestrol = start(argv[1], display.Name(), runtimeDir);
     const XDriver::Window window = x.WaitForWindow(pestrol, "Form1", 10s);
     if (!window || !x.Ping(window, 10s)) {
         std::fprintf(stderr, "Pestrol showed no window\n");
@@ -81,5 +86,6 @@ int main(int argc, char** argv)
     }
     std::printf("Saved the window after one run of \"kresli2\" to %s\n", argv[2]);
     std::printf("Pestrol exited with status %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    rmdir(runtimeDir);
     return 0;
 }
