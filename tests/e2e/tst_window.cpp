@@ -20,6 +20,31 @@ XDriver::Rgb backgroundOf(Pestrol& pestrol)
     return pestrol.Read(QRect(2, 2, 1, 1)).At(0, 0);
 }
 
+bool isDark(const XDriver::Rgb& rgb)
+{
+    return rgb.red + rgb.green + rgb.blue < 200;
+}
+
+// The width of the text shown in a field, frame and margins left out.
+int textWidth(Pestrol& pestrol, const QRect& field)
+{
+    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
+    int left = inside.width, right = -1;
+    for (int y = 0; y < inside.height; ++y)
+        for (int x = 0; x < inside.width; ++x)
+            if (isDark(inside.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// In the test font every character is a box three pixels wide, five pixels apart.
+int widthOfCharacters(int count)
+{
+    return 3 + 5 * (count - 1);
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -58,14 +83,9 @@ void WindowTest::layoutFollowsTheFontCell()
     QCOMPARE(pestrol->ClientSize(), scaled(QRect(QPoint(0, 0), E2E::ClientSize), xRatio, yRatio).size());
 
     const XDriver::Rgb background = backgroundOf(*pestrol);
-    const XDriver::Pixels client = pestrol->ReadClient();
     auto boxWithin = [&](const QRect& area) {
-        QRect box;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (!(client.At(x, y) == background))
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        const QRect box = BoundingBoxOfOthers(pestrol->Read(area), background);
+        return box.isNull() ? box : box.translated(area.topLeft());
     };
     // Framed controls fill their rectangle exactly; a margin around each shows only background.
     for (const QRect& control : {Button1, Button2, TextR, TextG, TextB}) {
@@ -81,35 +101,6 @@ void WindowTest::layoutFollowsTheFontCell()
     // Until the first draw, the picture area shows only its background.
     QVERIFY(boxWithin(scaled(PictureBox, xRatio, yRatio)).isEmpty());
 }
-
-namespace {
-
-bool isDark(const XDriver::Rgb& rgb)
-{
-    return rgb.red + rgb.green + rgb.blue < 200;
-}
-
-// The width of the text shown in a field, frame and margins left out.
-int textWidth(Pestrol& pestrol, const QRect& field)
-{
-    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
-    int left = inside.width, right = -1;
-    for (int y = 0; y < inside.height; ++y)
-        for (int x = 0; x < inside.width; ++x)
-            if (isDark(inside.At(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return right < left ? 0 : right - left + 1;
-}
-
-// In the test font every character is a box three pixels wide, five pixels apart.
-int widthOfCharacters(int count)
-{
-    return 3 + 5 * (count - 1);
-}
-
-} // namespace
 
 void WindowTest::tabMovesThroughButtonsAndFieldsFromButton1()
 {

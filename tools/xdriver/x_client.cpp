@@ -148,11 +148,6 @@ Pixels XClient::Read(Window window, int x, int y, int width, int height)
     return pixels;
 }
 
-Pixels XClient::ReadScreen(int x, int y, int width, int height)
-{
-    return Read(DefaultRootWindow(display_), x, y, width, height);
-}
-
 void XClient::sendProtocolMessage(Window window, const char* protocol, long data1)
 {
     XEvent event {};
@@ -272,11 +267,6 @@ void XClient::UnmapCover()
 {
     XDestroyWindow(display_, cover_);
     cover_ = 0;
-    XSync(display_, False);
-}
-
-void XClient::Sync()
-{
     XSync(display_, False);
 }
 

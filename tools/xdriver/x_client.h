@@ -56,7 +56,6 @@ public:
     // Client area: where it lies on the screen, and its size.
     Geometry ClientGeometry(Window window);
     Pixels Read(Window window, int x, int y, int width, int height);
-    Pixels ReadScreen(int x, int y, int width, int height);
 
     // Sends _NET_WM_PING and waits for the answer, which the toolkit gives from its event
     // loop. False when none came by the deadline.
@@ -74,11 +73,10 @@ public:
     void Type(const std::string& text);
     void RequestClose(Window window);
     void Resize(Window window, int width, int height);
+    // Puts a black window over part of the client area, as another program's window
+    // would; UnmapCover takes it away again, and the window has to repaint that part.
     void MapWindowOver(Window window, int x, int y, int width, int height);
     void UnmapCover();
-    void Sync();
-
-    _XDisplay* Native() const { return display_; }
 
 private:
     unsigned long atom(const char* name);
