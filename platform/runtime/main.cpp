@@ -25,8 +25,9 @@ int main(int argc, char** argv)
 {
     // The toolkit sees only the program's name: the program reads no command line,
     // and options such as -platformpluginpath must not reach Qt either.
+    char programName[] = "Pestrol";
     int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
+    char* toolkitArgv[] = {programName, nullptr};
     std::string commandLine = commandLineAfterProgramName(argc, argv);
 
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
