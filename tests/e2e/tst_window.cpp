@@ -54,6 +54,7 @@ private slots:
     void layoutFollowsTheFontCell_data();
     void layoutFollowsTheFontCell();
     void tabMovesThroughButtonsAndFieldsFromButton1();
+    void labelsAndThePictureAreaNeverTakeTheFocus();
     void clickOnKresliChangesNothing();
     void controlsKeepTheirPlaceWhenTheWindowGrows();
     void commandLineArgumentsAreIgnored_data();
@@ -131,6 +132,22 @@ void WindowTest::tabMovesThroughButtonsAndFieldsFromButton1()
     pestrol->Press("Tab");
     pestrol->Press("Tab");
     pestrol->Type("aa");
+    pestrol->Press("Tab");
+    QCOMPARE(textWidth(*pestrol, TextR), widthOfCharacters(2));
+}
+
+void WindowTest::labelsAndThePictureAreaNeverTakeTheFocus()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    session_.X().Focus(pestrol->Window());
+    pestrol->Press("Tab");
+
+    // Clicks elsewhere than on a control that takes the focus leave it in "R".
+    for (int row : {456, 488, 528})
+        pestrol->Click(QRect(312, row, 24, 24));
+    pestrol->Click(PictureBox);
+    pestrol->Type("ab");
     pestrol->Press("Tab");
     QCOMPARE(textWidth(*pestrol, TextR), widthOfCharacters(2));
 }
