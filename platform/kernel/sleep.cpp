@@ -42,8 +42,9 @@ void Sleep(unsigned milliseconds)
 
     const nanoseconds pause = std::chrono::milliseconds(milliseconds);
     const nanoseconds now = monotonicNow();
+    // Still within a pause's length of the previous end: end on the beat.
     const nanoseconds onTheBeat = previousEnd + pause;
-    const nanoseconds end = onTheBeat > now && now - previousEnd < pause ? onTheBeat : now + pause;
+    const nanoseconds end = onTheBeat > now ? onTheBeat : now + pause;
     previousEnd = end;
     sleepUntil(end);
 }
