@@ -2,17 +2,16 @@
 // run, and prints a table of medians and ratios. Usage: pestrol-bench BIN_DIR [REPEATS]
 // where BIN_DIR holds Pestrol and the baselines, as the bench build lays them out.
 
+#include "client_process.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -25,8 +24,7 @@ using Clock = steady_clock;
 namespace {
 
 std::string binDir;
-std::string displayName;
-std::string runtimeDir;
+XDriver::ClientEnvironment clientEnvironment;
 
 double median(std::vector<double> values)
 {
@@ -42,24 +40,7 @@ double millisecondsSince(Clock::time_point start)
 
 pid_t spawn(const std::vector<std::string>& command, int outputFd = -1)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", displayName.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("FONTCONFIG_FILE", BENCH_FONTCONFIG, 1);
-        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_SCALE_FACTOR");
-        if (outputFd >= 0)
-            dup2(outputFd, STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& word : command)
-            argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+    return XDriver::StartClient(command, clientEnvironment, outputFd);
 }
 
 std::string program(const std::string& name)
@@ -94,7 +75,8 @@ Shown startShown(XDriver::XClient& x, const std::vector<std::string>& command, l
     const pid_t pid = spawn(command);
     const XDriver::Window window = x.AwaitMap(windowPid == -1 ? pid : windowPid, "Form1", seconds(20));
     static long stamp = 1;
-    x.PostPing(window, ++stamp);
+    if (window)
+        x.PostPing(window, ++stamp);
     if (!window || !x.AwaitPong(stamp, seconds(20))) {
         std::fprintf(stderr, "%s showed no window\n", command.back().c_str());
         std::exit(1);
@@ -195,11 +177,10 @@ int main(int argc, char** argv)
     }
     binDir = argv[1];
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 10;
-    char runtimeTemplate[] = "/tmp/pestrol-bench-XXXXXX";
-    runtimeDir = mkdtemp(runtimeTemplate);
     XDriver::VirtualDisplay display;
-    displayName = display.Name();
-    XDriver::XClient x(displayName);
+    XDriver::RuntimeDirectory runtimeDir;
+    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG};
+    XDriver::XClient x(display.Name());
     x.ParkPointer();
 
     std::vector<double> pestrolStart, directStart, bareStart;
@@ -238,6 +219,5 @@ int main(int argc, char** argv)
     row("one fill on screen, over the raw X11 fill", median(layerFill), median(rawFill), "ms", "<= 2");
     std::printf("| CPU time during a run, over its wall time | %.4f | | %.4f | <= 0.02 |\n", runs.cpuRatio, runs.cpuRatio);
     std::printf("| CPU time over 10 s idle after start-up | %.3f ms | %.3f ms (direct Qt) | | <= 5 ms |\n", pestrolIdle, directIdle);
-    std::filesystem::remove_all(runtimeDir);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Shows what Pestrol does on a machine with no display: runs it on an Xvfb server of its
 // own, clicks "kresli2", waits for the drawing to finish and saves the window as a PNG.
 
+#include "client_process.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
@@ -9,29 +10,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-pid_t start(const std::string& program, const std::string& display, const std::string& runtimeDir)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
 
 QImage toImage(const XDriver::Pixels& pixels)
 {
@@ -52,12 +37,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PESTROL OUTPUT.png\n", argv[0]);
         return 2;
     }
-    char runtimeDir[] = "/tmp/pestrol-run-XXXXXX";
-    if (!mkdtemp(runtimeDir))
-        return 1;
     XDriver::VirtualDisplay display;
+    XDriver::RuntimeDirectory runtimeDir;
     XDriver::XClient x(display.Name());
-    const pid_t pestrol = start(argv[1], display.Name(), runtimeDir);
+    const pid_t pestrol = XDriver::StartClient({argv[1]}, {display.Name(), runtimeDir.Path(), {}});
     const XDriver::Window window = x.WaitForWindow(pestrol, "Form1", 10s);
     if (!window || !x.Ping(window, 10s)) {
         std::fprintf(stderr, "Pestrol showed no window\n");
@@ -86,6 +69,5 @@ int main(int argc, char** argv)
     }
     std::printf("Saved the window after one run of \"kresli2\" to %s\n", argv[2]);
     std::printf("Pestrol exited with status %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    rmdir(runtimeDir);
     return 0;
 }
