@@ -3,50 +3,52 @@
 #include <sys/prctl.h>
 
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 
 namespace Kernel {
 namespace {
 
-using std::chrono::nanoseconds;
-
-// Linux may wake a sleeping thread up to its timer slack late (50 µs by default); ask
-// for wake-ups as punctual as the system can give.
-void tightenTimerSlack()
-{
-    thread_local const bool tightened = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
-    (void)tightened;
-}
-
-nanoseconds monotonicNow()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
-}
-
-void sleepUntil(nanoseconds end)
-{
-    const timespec deadline {static_cast<time_t>(end.count() / 1'000'000'000), static_cast<long>(end.count() % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+// Linux lets a sleeping thread wake up to its timer slack late (50 µs by default); one
+// nanosecond is as punctual as it gets.
+class PunctualWakeUps {
+public:
+    PunctualWakeUps() : slack_(prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL))
+    {
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     }
+    ~PunctualWakeUps()
+    {
+        if (slack_ > 0)
+            prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack_), 0UL, 0UL, 0UL);
+    }
+    PunctualWakeUps(const PunctualWakeUps&) = delete;
+    PunctualWakeUps& operator=(const PunctualWakeUps&) = delete;
+
+private:
+    int slack_;
+};
+
+timespec later(timespec start, unsigned milliseconds)
+{
+    start.tv_sec += milliseconds / 1000;
+    start.tv_nsec += static_cast<long>(milliseconds % 1000) * 1'000'000;
+    if (start.tv_nsec >= 1'000'000'000) {
+        start.tv_sec += 1;
+        start.tv_nsec -= 1'000'000'000;
+    }
+    return start;
 }
 
 } // namespace
 
 void Sleep(unsigned milliseconds)
 {
-    thread_local nanoseconds previousEnd {};
-    tightenTimerSlack();
-
-    const nanoseconds pause = std::chrono::milliseconds(milliseconds);
-    const nanoseconds now = monotonicNow();
-    // Still within a pause's length of the previous end: end on the beat.
-    const nanoseconds onTheBeat = previousEnd + pause;
-    const nanoseconds end = onTheBeat > now ? onTheBeat : now + pause;
-    previousEnd = end;
-    sleepUntil(end);
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const timespec end = later(now, milliseconds);
+    const PunctualWakeUps punctual;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &end, nullptr) == EINTR) {
+    }
 }
 
 } // namespace Kernel

@@ -2,12 +2,13 @@
 
 namespace Kernel {
 
-// Suspends the calling thread for the given number of milliseconds.
+// Blocks the calling thread for at least the given number of milliseconds, counted on
+// the monotonic clock from the call, and wakes it as soon after that as the system
+// allows. Each pause stands alone: its length does not depend on earlier ones.
 //
-// Pauses asked for one after another, with a little work between them, keep a steady
-// beat: a pause asked for less than its own length after the previous one ended ends
-// that length after the previous end. Neither the work between pauses nor the system's
-// lateness in waking the thread then adds up over a run of them.
+// A signal handled during the pause does not shorten it: the thread sleeps on until the
+// same end. To wake punctually the thread's timer slack is lowered for the pause and put
+// back before it returns, so that the thread's other timers keep their slack.
 void Sleep(unsigned milliseconds);
 
 } // namespace Kernel

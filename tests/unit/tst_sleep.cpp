@@ -1,50 +1,102 @@
 #include "platform/kernel/sleep.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <sys/prctl.h>
+
+#include <chrono>
+#include <csignal>
+#include <pthread.h>
 #include <thread>
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+void keepBusy(std::chrono::milliseconds length)
+{
+    const auto end = Clock::now() + length;
+    while (Clock::now() < end) {
+    }
+}
+
+void ignoreSignal(int) {}
+
+QByteArray inMicroseconds(Clock::duration length)
+{
+    return QByteArray::number(static_cast<qlonglong>(std::chrono::duration_cast<std::chrono::microseconds>(length).count())) + " µs";
+}
+
+} // namespace
 
 class SleepTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength_data();
-    void aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength();
-    void shortWorkBetweenPausesDoesNotAddUp();
+    void aPauseIsNeverShorterThanAsked_data();
+    void aPauseIsNeverShorterThanAsked();
+    void aSignalDuringAPauseDoesNotShortenIt();
+    void theThreadsTimerSlackIsPutBack();
 };
 
-void SleepTest::aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength_data()
+void SleepTest::aPauseIsNeverShorterThanAsked_data()
 {
-    QTest::addColumn<int>("gapMs");
-    QTest::newRow("idle for a while") << 100;
-    QTest::newRow("work longer than a pause") << 30;
+    QTest::addColumn<int>("previousPauseMs");
+    QTest::addColumn<int>("workMs");
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("right after another pause") << 20 << 0 << 20;
+    QTest::newRow("after a short piece of work") << 20 << 8 << 20;
+    QTest::newRow("after work nearly as long as a pause") << 20 << 19 << 20;
+    QTest::newRow("after work longer than a pause") << 20 << 30 << 20;
+    QTest::newRow("a short pause after a long one") << 50 << 5 << 1;
+    QTest::newRow("a pause of no length") << 20 << 0 << 0;
 }
 
-void SleepTest::aPauseAfterAGapOfItsLengthOrMoreLastsItsFullLength()
+void SleepTest::aPauseIsNeverShorterThanAsked()
 {
-    QFETCH(int, gapMs);
-    Kernel::Sleep(20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
-    QElapsedTimer pause;
-    pause.start();
-    Kernel::Sleep(20);
-    QVERIFY(pause.nsecsElapsed() >= 20'000'000);
-}
-
-void SleepTest::shortWorkBetweenPausesDoesNotAddUp()
-{
-    Kernel::Sleep(20);
-    QElapsedTimer run;
-    run.start();
-    for (int step = 0; step < 10; ++step) {
-        std::this_thread::sleep_for(8ms);
-        Kernel::Sleep(20);
+    QFETCH(int, previousPauseMs);
+    QFETCH(int, workMs);
+    QFETCH(int, pauseMs);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        Kernel::Sleep(static_cast<unsigned>(previousPauseMs));
+        keepBusy(std::chrono::milliseconds(workMs));
+        const auto start = Clock::now();
+        Kernel::Sleep(static_cast<unsigned>(pauseMs));
+        const auto paused = Clock::now() - start;
+        QVERIFY2(paused >= std::chrono::milliseconds(pauseMs), inMicroseconds(paused).constData());
     }
-    // Ten pauses with the work inside them; without the beat the run would take 280 ms.
-    QVERIFY2(run.elapsed() >= 195 && run.elapsed() < 260, qPrintable(QString::number(run.elapsed())));
+}
+
+void SleepTest::aSignalDuringAPauseDoesNotShortenIt()
+{
+    struct sigaction handler {};
+    handler.sa_handler = ignoreSignal;
+    sigaction(SIGUSR1, &handler, nullptr);
+    const pthread_t sleeper = pthread_self();
+    std::thread interrupter([sleeper] {
+        for (int signal = 0; signal < 3; ++signal) {
+            std::this_thread::sleep_for(5ms);
+            pthread_kill(sleeper, SIGUSR1);
+        }
+    });
+    const auto start = Clock::now();
+    Kernel::Sleep(40);
+    const auto paused = Clock::now() - start;
+    interrupter.join();
+    signal(SIGUSR1, SIG_DFL);
+    QVERIFY2(paused >= 40ms, inMicroseconds(paused).constData());
+}
+
+void SleepTest::theThreadsTimerSlackIsPutBack()
+{
+    const int slackBefore = prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+    const unsigned long chosenSlack = 123'456;
+    QCOMPARE(prctl(PR_SET_TIMERSLACK, chosenSlack, 0UL, 0UL, 0UL), 0);
+    Kernel::Sleep(1);
+    const int slackAfter = prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+    prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slackBefore), 0UL, 0UL, 0UL);
+    QCOMPARE(slackAfter, static_cast<int>(chosenSlack));
 }
 
 QTEST_APPLESS_MAIN(SleepTest)
