@@ -125,7 +125,9 @@ void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
     QVERIFY2(!x.AwaitPong(4711, 500ms), "the event loop answered during the run");
 
     QVERIFY(x.AwaitPong(4711, 30s));
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+    // 256 pauses of 20 ms and 257 fills; far beyond that, the fill or the pause has gone wrong.
+    const qint64 held = run.elapsed();
+    QVERIFY2(held >= 5000 && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
 }
 
 void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
