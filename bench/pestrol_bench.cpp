@@ -1,223 +1,155 @@
-// Measures Pestrol under an Xvfb server of its own against baselines measured in the same
-// run, and prints a table of medians and ratios. Usage: pestrol-bench BIN_DIR [REPEATS]
-// where BIN_DIR holds Pestrol and the baselines, as the bench build lays them out.
+// Measures Pestrol, as just built, under an Xvfb server of its own against baselines
+// measured in the same run, and prints a table of the smallest, median and largest
+// measurement and the ratio of the medians. Usage: pestrol-bench [REPEATS]
 
-#include "client_process.h"
+#include "harness/measurements.h"
+#include "harness/session_bus.h"
+#include "harness/spread.h"
+
 #include "virtual_display.h"
-#include "x_client.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
-using namespace std::chrono;
-using Clock = steady_clock;
+using namespace Bench;
 
 namespace {
 
-std::string binDir;
-XDriver::ClientEnvironment clientEnvironment;
+const Program pestrol {"Pestrol", PESTROL_BINARY};
+const Program directQtWindow {"direct_qt_window", DIRECT_QT_WINDOW};
+const Program bareQtWindow {"bare_qt_window", BARE_QT_WINDOW};
+const Program rawX11Run {"raw_x11_run", RAW_X11_RUN};
+const Program layerFill {"layer_fill", LAYER_FILL};
 
-double median(std::vector<double> values)
+void progress(const char* what)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    std::fprintf(stderr, "bench: %s\n", what);
 }
 
-double millisecondsSince(Clock::time_point start)
+std::vector<double> repeated(int times, const std::function<double()>& measure)
 {
-    return duration<double, std::milli>(Clock::now() - start).count();
+    std::vector<double> values;
+    for (int i = 0; i < times; ++i)
+        values.push_back(measure());
+    return values;
 }
 
-pid_t spawn(const std::vector<std::string>& command, int outputFd = -1)
+std::string spread(const Spread& values, const char* unit, int decimals)
 {
-    return XDriver::StartClient(command, clientEnvironment, outputFd);
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f / %.*f / %.*f %s", decimals, values.min, decimals, values.median, decimals, values.max, unit);
+    return text;
 }
 
-std::string program(const std::string& name)
+void row(const char* figure, const std::vector<double>& ours, const std::vector<double>& baseline, const char* unit,
+         const char* target, int decimals = 3)
 {
-    return binDir + "/" + name;
+    const Spread a = SpreadOf(ours);
+    const Spread b = SpreadOf(baseline);
+    std::printf("| %s | %s | %s | %.4f | %s |\n", figure, spread(a, unit, decimals).c_str(), spread(b, unit, decimals).c_str(),
+                a.median / b.median, target);
 }
 
-// CPU time of every thread of a process so far, in milliseconds.
-double cpuMilliseconds(pid_t pid)
+std::vector<double> inMillions(std::vector<double> counts)
 {
-    double total = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-        std::ifstream sched(task.path() / "sched");
-        std::string line;
-        while (std::getline(sched, line)) {
-            if (line.rfind("se.sum_exec_runtime", 0) == 0)
-                total += std::stod(line.substr(line.find(':') + 1));
-        }
-    }
-    return total;
-}
-
-struct Shown {
-    pid_t pid;
-    XDriver::Window window;
-    double startupMs;
-};
-
-Shown startShown(XDriver::XClient& x, const std::vector<std::string>& command, long windowPid = -1)
-{
-    const auto start = Clock::now();
-    const pid_t pid = spawn(command);
-    const XDriver::Window window = x.AwaitMap(windowPid == -1 ? pid : windowPid, "Form1", seconds(20));
-    static long stamp = 1;
-    if (window)
-        x.PostPing(window, ++stamp);
-    if (!window || !x.AwaitPong(stamp, seconds(20))) {
-        std::fprintf(stderr, "%s showed no window\n", command.back().c_str());
-        std::exit(1);
-    }
-    return {pid, window, millisecondsSince(start)};
-}
-
-void closeWindow(XDriver::XClient& x, const Shown& shown)
-{
-    x.RequestClose(shown.window);
-    waitpid(shown.pid, nullptr, 0);
-}
-
-double peakResidentMegabytes(XDriver::XClient& x, const std::string& path)
-{
-    const std::string report = std::filesystem::temp_directory_path() / ("pestrol-bench-rss-" + std::to_string(getpid()));
-    const Shown shown = startShown(x, {"/usr/bin/time", "-f", "%M", "-o", report, path}, 0);
-    std::this_thread::sleep_for(milliseconds(500));
-    closeWindow(x, shown);
-    std::ifstream in(report);
-    double kilobytes = 0;
-    in >> kilobytes;
-    std::filesystem::remove(report);
-    return kilobytes / 1024;
-}
-
-double printedNumber(const std::string& path)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        std::exit(1);
-    const pid_t pid = spawn({path}, pipeEnds[1]);
-    close(pipeEnds[1]);
-    std::string output;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    waitpid(pid, nullptr, 0);
-    return std::atof(output.c_str());
-}
-
-struct Runs {
-    double wallMs;
-    double cpuRatio;
-};
-
-// A ping sent with the click is answered just before the click is dispatched; one sent
-// a little later is answered once the handler has returned.
-Runs drawRuns(XDriver::XClient& x, int repeats)
-{
-    const Shown shown = startShown(x, {program("Pestrol")});
-    std::this_thread::sleep_for(milliseconds(500));
-    std::vector<double> walls, ratios;
-    long stamp = 100000;
-    for (int run = 0; run < repeats; ++run) {
-        const double cpuBefore = cpuMilliseconds(shown.pid);
-        x.ClickAt(shown.window, 480 + 96, 464 + 16);
-        x.PostPing(shown.window, ++stamp);
-        x.AwaitPong(stamp, seconds(30));
-        const auto dispatched = Clock::now();
-        std::this_thread::sleep_for(milliseconds(100));
-        x.PostPing(shown.window, ++stamp);
-        x.AwaitPong(stamp, seconds(30));
-        const double wall = millisecondsSince(dispatched);
-        walls.push_back(wall);
-        ratios.push_back((cpuMilliseconds(shown.pid) - cpuBefore) / wall);
-        std::this_thread::sleep_for(milliseconds(700));
-    }
-    closeWindow(x, shown);
-    return {median(walls), median(ratios)};
-}
-
-double idleCpuMilliseconds(XDriver::XClient& x, const std::string& path)
-{
-    const Shown shown = startShown(x, {path});
-    std::this_thread::sleep_for(seconds(1));
-    const double before = cpuMilliseconds(shown.pid);
-    std::this_thread::sleep_for(seconds(10));
-    const double idle = cpuMilliseconds(shown.pid) - before;
-    closeWindow(x, shown);
-    return idle;
-}
-
-void row(const char* figure, double pestrol, double baseline, const char* unit, const char* target)
-{
-    std::printf("| %s | %.3f %s | %.3f %s | %.4f | %s |\n", figure, pestrol, unit, baseline, unit, pestrol / baseline, target);
+    for (double& count : counts)
+        count /= 1e6;
+    return counts;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s BIN_DIR [REPEATS]\n", argv[0]);
+    const int repeats = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (repeats < 1) {
+        std::fprintf(stderr, "usage: %s [REPEATS]\n", argv[0]);
         return 2;
     }
-    binDir = argv[1];
-    const int repeats = argc > 2 ? std::atoi(argv[2]) : 10;
-    XDriver::VirtualDisplay display;
-    XDriver::RuntimeDirectory runtimeDir;
-    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG};
-    XDriver::XClient x(display.Name());
-    x.ParkPointer();
+    try {
+        // No session bus but the bench's own, where it starts one.
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        XDriver::VirtualDisplay display;
+        XDriver::RuntimeDirectory runtimeDir;
+        XDriver::RuntimeDirectory scratch;
+        XDriver::XClient x(display.Name());
+        x.ParkPointer();
+        ClickWithPing click(display.Name());
+        Context context {x, click, {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG}, scratch.Path()};
 
-    std::vector<double> pestrolStart, directStart, bareStart;
-    for (int i = 0; i < repeats * 3; ++i) {
-        for (auto [name, times] : {std::pair {"Pestrol", &pestrolStart}, {"direct_qt_window", &directStart}, {"bare_qt_window", &bareStart}}) {
-            const Shown shown = startShown(x, {program(name)});
-            times->push_back(shown.startupMs);
-            closeWindow(x, shown);
+        progress("start-up");
+        const auto startups = StartupTimes(context, {pestrol, directQtWindow, bareQtWindow}, repeats * 3);
+        progress("instructions until shown");
+        const auto pestrolInstructions = repeated(5, [&] { return InstructionsToShown(context, pestrol); });
+        const auto directInstructions = repeated(5, [&] { return InstructionsToShown(context, directQtWindow); });
+
+        std::vector<std::vector<double>> busStartups;
+        std::vector<double> pestrolBusInstructions, directBusInstructions;
+        {
+            progress("start-up with a session bus and the AT-SPI bus");
+            SessionBus bus(display.Name());
+            busStartups = StartupTimes(context, {pestrol, directQtWindow}, repeats * 3);
+            pestrolBusInstructions = repeated(5, [&] { return InstructionsToShown(context, pestrol); });
+            directBusInstructions = repeated(5, [&] { return InstructionsToShown(context, directQtWindow); });
         }
+
+        progress("peak resident memory");
+        std::vector<double> pestrolRss, directRss, bareRss;
+        for (int i = 0; i < 3; ++i) {
+            pestrolRss.push_back(PeakResidentMegabytes(context, pestrol));
+            directRss.push_back(PeakResidentMegabytes(context, directQtWindow));
+            bareRss.push_back(PeakResidentMegabytes(context, bareQtWindow));
+        }
+
+        progress("draw runs and click-to-first-pixel");
+        RunFigures pestrolRuns, rawRuns;
+        {
+            ShownProgram pestrolShown(x, context.environment, pestrol.name, {pestrol.path}, {});
+            ShownProgram rawShown(x, context.environment, rawX11Run.name, {rawX11Run.path}, {});
+            for (int run = 0; run < repeats; ++run) {
+                TimeFirstPixel(context, pestrolShown, pestrolRuns);
+                TimeFirstPixel(context, rawShown, rawRuns);
+            }
+            for (int run = 0; run < repeats; ++run) {
+                TimeDrawRun(context, pestrolShown, pestrolRuns);
+                TimeDrawRun(context, rawShown, rawRuns);
+            }
+            pestrolShown.Close();
+            rawShown.Close();
+        }
+
+        progress("one fill");
+        const auto layerFills = FillTimes(context, layerFill, repeats);
+        const auto rawFills = FillTimes(context, rawX11Run, repeats);
+
+        progress("idle CPU");
+        const double pestrolIdle = IdleCpuMilliseconds(context, pestrol);
+        const double directIdle = IdleCpuMilliseconds(context, directQtWindow);
+
+        std::printf("| figure | Pestrol: min / median / max | baseline: min / median / max | ratio of medians | target |\n");
+        std::printf("|---|---|---|---|---|\n");
+        row("start-up, fork to first ping answered, over the direct Qt window", startups[0], startups[1], "ms", "<= 1.05");
+        row("start-up, the bare Qt window over the direct Qt window", startups[2], startups[1], "ms", "(floor)");
+        row("start-up with a session bus and the AT-SPI bus, over the direct Qt window", busStartups[0], busStartups[1], "ms", "<= 1.05");
+        row("instructions, process start to window painted and answering, over the direct Qt window", inMillions(pestrolInstructions),
+            inMillions(directInstructions), "M", "<= 1.01", 2);
+        row("instructions, the same with a session bus and the AT-SPI bus", inMillions(pestrolBusInstructions),
+            inMillions(directBusInstructions), "M", "<= 1.01", 2);
+        row("peak resident memory, over the direct Qt window", pestrolRss, directRss, "MB", "<= 1.05");
+        row("peak resident memory, the bare Qt window over the direct one", bareRss, directRss, "MB", "(floor)");
+        row("draw run, over the raw X11 run", pestrolRuns.wallMs, rawRuns.wallMs, "ms", "<= 1.002");
+        row("one fill on screen, the platform layer's over the raw X11 run's", layerFills, rawFills, "ms", "<= 1.2");
+        row("click's release to first red pixel on the server, over the raw X11 run", pestrolRuns.toFirstPixelMs,
+            rawRuns.toFirstPixelMs, "ms", "<= 2");
+        row("CPU time during a run over its wall time, over the raw X11 run", pestrolRuns.cpuShare, rawRuns.cpuShare, "", "<= 0.02 (Pestrol)", 4);
+        std::printf("| CPU time over 10 s idle after start-up, over the direct Qt window | %.3f ms | %.3f ms | | <= 5 ms |\n",
+                    pestrolIdle, directIdle);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bench stopped, no figures: %s\n", failure.what());
     }
-
-    std::vector<double> pestrolRss, directRss, bareRss;
-    for (int i = 0; i < 3; ++i) {
-        pestrolRss.push_back(peakResidentMegabytes(x, program("Pestrol")));
-        directRss.push_back(peakResidentMegabytes(x, program("direct_qt_window")));
-        bareRss.push_back(peakResidentMegabytes(x, program("bare_qt_window")));
-    }
-
-    const Runs runs = drawRuns(x, repeats);
-
-    std::vector<double> layerFill, rawFill;
-    for (int i = 0; i < 3; ++i) {
-        layerFill.push_back(printedNumber(program("layer_fill")));
-        rawFill.push_back(printedNumber(program("raw_x11_fill")));
-    }
-
-    const double pestrolIdle = idleCpuMilliseconds(x, program("Pestrol"));
-    const double directIdle = idleCpuMilliseconds(x, program("direct_qt_window"));
-
-    std::printf("| figure | Pestrol | baseline | ratio | target |\n|---|---|---|---|---|\n");
-    row("start-up to first ping answered, over the direct Qt window", median(pestrolStart), median(directStart), "ms", "<= 1.05");
-    row("start-up, the bare Qt window over the direct Qt window", median(bareStart), median(directStart), "ms", "(floor)");
-    row("peak resident memory, over the direct Qt window", median(pestrolRss), median(directRss), "MB", "<= 1.05");
-    row("peak resident memory, the bare Qt window over the direct one", median(bareRss), median(directRss), "MB", "(floor)");
-    row("draw run, click dispatched to handler returned, over 5.12 s", runs.wallMs, 5120.0, "ms", "<= 1.005");
-    row("one fill on screen, over the raw X11 fill", median(layerFill), median(rawFill), "ms", "<= 2");
-    std::printf("| CPU time during a run, over its wall time | %.4f | | %.4f | <= 0.02 |\n", runs.cpuRatio, runs.cpuRatio);
-    std::printf("| CPU time over 10 s idle after start-up | %.3f ms | %.3f ms (direct Qt) | | <= 5 ms |\n", pestrolIdle, directIdle);
-    return 0;
+    return 1;
 }

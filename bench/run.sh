@@ -3,6 +3,6 @@
 # Usage: bench/run.sh [REPEATS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" time
+"$root/scripts/install-deps.sh" time valgrind dbus-daemon dbus-bin at-spi2-core
 "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DPESTROL_BUILD_BENCH=ON -DBUILD_TESTING=OFF
-"$root/build-bench/bench/pestrol-bench" "$root/build-bench/bench/bin" "${1:-10}"
+"$root/build-bench/bench/pestrol-bench" "${1:-10}"

@@ -1,14 +1,21 @@
 // The window's nine controls with the same geometry and captions, written straight
-// against Qt Widgets: what Pestrol's platform layer costs shows against it.
+// against Qt Widgets, and the same identity for the desktop as Pestrol's: what Pestrol's
+// platform layer costs shows against it.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-int main(int argc, char** argv)
+int main()
 {
+    char programName[] = "Pestrol";
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pestrol"));
+
     QWidget window;
     window.setObjectName(QStringLiteral("Form1"));
     window.setWindowTitle(QStringLiteral("Form1"));

@@ -1,6 +1,8 @@
-// One fill of Pestrol's platform layer, paced as in a draw run: a picture box in a
-// shown window, Graphics::FillRectangle then Sleep(20), 257 times. Prints the mean time
-// of one FillRectangle, in milliseconds.
+// The platform layer's fill, timed inside runs like Pestrol's: a picture box in a window
+// of Pestrol's size, the opaque fill and then the 256 translucent ones through
+// Graphics::FillRectangle, each translucent one followed by Sleep(20). Usage: layer_fill
+// [RUNS]; half a second after the window is shown, it does the runs, prints the mean time
+// of one FillRectangle in each, in milliseconds, and ends.
 
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/solid_brush.h"
@@ -13,9 +15,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 1;
     QApplication application(argc, argv);
     Forms::Form form;
     auto* pictureBox = new Forms::PictureBox();
@@ -23,22 +27,32 @@ int main(int argc, char** argv)
     pictureBox->SetSize({672, 424});
     form.Controls().Add(pictureBox);
     form.SetClientSize({712, 558});
+    form.SetText("Form1");
     const auto graphics = pictureBox->CreateGraphics();
     Drawing::SolidBrush brush(Drawing::Color::Red);
     form.Show();
 
-    QTimer::singleShot(500, [&] {
-        using Clock = std::chrono::steady_clock;
-        Clock::duration filling {};
-        const int fills = 257;
-        for (int fill = 0; fill < fills; ++fill) {
-            brush.SetColor(Drawing::Color::FromArgb(255 - fill % 256, 70, 180, 0));
-            const auto start = Clock::now();
-            graphics->FillRectangle(brush, 75, 75, 100, 50);
-            filling += Clock::now() - start;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration filling {};
+    auto fill = [&](Drawing::Color colour, int x, int y) {
+        brush.SetColor(colour);
+        const auto start = Clock::now();
+        graphics->FillRectangle(brush, x, y, 100, 50);
+        filling += Clock::now() - start;
+    };
+    auto run = [&] {
+        filling = {};
+        fill(Drawing::Color::FromArgb(255, 0, 0), 50, 50);
+        for (int alpha = 255; alpha >= 0; --alpha) {
+            fill(Drawing::Color::FromArgb(alpha, 70, 180, 0), 75, 75);
             Kernel::Sleep(20);
         }
-        std::printf("%.4f\n", std::chrono::duration<double, std::milli>(filling).count() / fills);
+        std::printf("%.4f\n", std::chrono::duration<double, std::milli>(filling).count() / 257);
+        std::fflush(stdout);
+    };
+    QTimer::singleShot(500, [&] {
+        for (int done = 0; done < runs; ++done)
+            run();
         application.quit();
     });
     return application.exec();
