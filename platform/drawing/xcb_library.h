@@ -18,7 +18,6 @@ struct XcbLibrary {
     decltype(&xcb_flush) flush;
     decltype(&xcb_generate_id) generate_id;
     decltype(&xcb_get_extension_data) get_extension_data;
-    decltype(&xcb_poll_for_event) poll_for_event;
     decltype(&xcb_get_window_attributes) get_window_attributes;
     decltype(&xcb_get_window_attributes_reply) get_window_attributes_reply;
     decltype(&xcb_get_input_focus) get_input_focus;

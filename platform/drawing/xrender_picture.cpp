@@ -77,19 +77,13 @@ XRenderPicture::~XRenderPicture()
     xcb_.disconnect(connection_);
 }
 
-void XRenderPicture::Fill(const xcb_rectangle_t& rectangle, Color color)
+bool XRenderPicture::Fill(const xcb_rectangle_t& rectangle, Color color)
 {
     xcb_.render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_OVER, picture_, premultiplied(color), 1, &rectangle);
-    std::free(xcb_.get_input_focus_reply(connection_, xcb_.get_input_focus(connection_), nullptr));
-}
-
-bool XRenderPicture::Lost()
-{
-    // Reading what the server sent, errors of earlier fills among it, finds the closed
-    // connection without waiting.
-    while (xcb_generic_event_t* event = xcb_.poll_for_event(connection_))
-        std::free(event);
-    return xcb_.connection_has_error(connection_) != 0;
+    xcb_get_input_focus_reply_t* done = xcb_.get_input_focus_reply(connection_, xcb_.get_input_focus(connection_), nullptr);
+    const bool lost = !done && xcb_.connection_has_error(connection_);
+    std::free(done);
+    return !lost;
 }
 
 } // namespace Drawing

@@ -20,10 +20,10 @@ public:
     XRenderPicture& operator=(const XRenderPicture&) = delete;
 
     // Blends the colour over the rectangle, in device pixels, and waits for the server to
-    // have done it.
-    void Fill(const xcb_rectangle_t& rectangle, Color color);
-    // True once the server has closed the connection, as when the client is killed.
-    bool Lost();
+    // have done it. False when the server has closed the connection, as when the client is
+    // killed: the server then did not read the fill, unless it closed the connection just
+    // after painting it.
+    bool Fill(const xcb_rectangle_t& rectangle, Color color);
 
 private:
     XRenderPicture(const XcbLibrary& xcb, xcb_connection_t* connection, xcb_render_picture_t picture)

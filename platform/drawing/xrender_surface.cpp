@@ -43,19 +43,20 @@ void XRenderSurface::Fill(const QRect& area, Color color)
 {
     if (!window_)
         return;
-    if (picture_ && picture_->Lost()) {
+    const xcb_rectangle_t rectangle = devicePixels(area, window_->devicePixelRatioF());
+    if (!picture_) {
+        fallback_->Fill(area, color);
+    } else if (!picture_->Fill(rectangle, color)) {
         picture_ = openPicture(window_);
         if (picture_) {
             std::fputs("Pestrol: the X connection for drawing was lost; drawing on a new one\n", stderr);
+            picture_->Fill(rectangle, color);
         } else {
             std::fputs("Pestrol: the X connection for drawing was lost; drawing through the toolkit\n", stderr);
             fallback_ = std::make_unique<BackingStoreSurface>(window_);
+            fallback_->Fill(area, color);
         }
     }
-    if (picture_)
-        picture_->Fill(devicePixels(area, window_->devicePixelRatioF()), color);
-    else
-        fallback_->Fill(area, color);
 }
 
 } // namespace Drawing

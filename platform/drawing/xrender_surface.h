@@ -11,8 +11,9 @@ namespace Drawing {
 // Fills the window on the X server with the render extension and waits for the server
 // to have done it. The toolkit's next flush of that area paints over the fills.
 //
-// When the server closes the fill connection, the next fill opens another one or, where
-// none can be had, paints through the toolkit from then on, and says so on standard error.
+// When the server has closed the fill connection, the fill is painted again on a new one
+// or, where none can be had, through the toolkit from then on, and one line on standard
+// error says so.
 class XRenderSurface final : public WindowSurface {
 public:
     // Null where the server cannot be reached or has no render extension.
