@@ -72,7 +72,9 @@ std::vector<uint32_t> clientsOf(xcb_connection_t* connection, long pid)
     xcb_res_query_client_ids_reply_t* ids
         = xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &everyClientsPid), nullptr);
     std::vector<uint32_t> clients;
-    for (auto id = xcb_res_query_client_ids_ids_iterator(ids); ids && id.rem; xcb_res_client_id_value_next(&id)) {
+    if (!ids)
+        return clients;
+    for (auto id = xcb_res_query_client_ids_ids_iterator(ids); id.rem; xcb_res_client_id_value_next(&id)) {
         if (*xcb_res_client_id_value_value(id.data) == static_cast<uint32_t>(pid))
             clients.push_back(id.data->spec.client);
     }
