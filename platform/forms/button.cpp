@@ -1,5 +1,7 @@
 #include "platform/forms/button.h"
 
+#include "platform/runtime/handler_failure.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -23,7 +25,14 @@ protected:
 
 Button::Button() : Control(std::make_unique<PushButton>())
 {
-    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { Click.Raise(this, Runtime::EventArgs::Empty); });
+    QPushButton* button = static_cast<QPushButton*>(Widget());
+    QObject::connect(button, &QPushButton::clicked, [this, button] {
+        try {
+            Click.Raise(this, Runtime::EventArgs::Empty);
+        } catch (...) {
+            Runtime::EndOnHandlerException("the Click handler of \"" + button->objectName().toStdString() + "\"");
+        }
+    });
 }
 
 void Button::ShowText(const QString& text)
