@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev
     fonts-dejavu-core
     xvfb xauth
-    desktop-file-utils dpkg-dev file
+    desktop-file-utils dpkg-dev file lintian appstream man-db
 )
 
 missing=()
