@@ -1,6 +1,8 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/accessible_widgets.h"
 #include "platform/forms/font_cell.h"
+#include "platform/forms/label_pairing.h"
 
 #include <QWidget>
 
@@ -22,7 +24,7 @@ QRect scaled(const QRect& geometry, double xRatio, double yRatio)
 
 } // namespace
 
-Form::Form() : Control(std::make_unique<QWidget>()) {}
+Form::Form() : Control(std::make_unique<FormWindow>()) {}
 
 void Form::SetClientSize(Drawing::Size size)
 {
@@ -40,6 +42,7 @@ void Form::Show()
         loaded_ = true;
         ScaleToFont();
         OrderTabStops();
+        PairFieldsWithLabels(*Widget());
     }
     Widget()->show();
 }
