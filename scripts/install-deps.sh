@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils dpkg-dev file lintian appstream man-db
-    dbus at-spi2-core libglib2.0-bin python3 python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core libglib2.0-bin x11-utils python3 python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
