@@ -35,9 +35,21 @@ problems=$(grep -E '^[EW]:' <<<"$report" | grep -v 'cid-desktopapp-is-not-rdns' 
 grep -q '<id>pestrol</id>' "$metainfo" || fail "the AppStream id is not pestrol"
 grep -q '<launchable type="desktop-id">pestrol.desktop</launchable>' "$metainfo" || fail "the metadata does not launch pestrol.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+for element in '<metadata_license>MIT</metadata_license>' '<project_license>MIT</project_license>' '<summary>' '<description>' '<content_rating type="oars-1.1"'; do
+    grep -qF "$element" "$metainfo" || fail "the metadata lacks $element"
+done
 
-licence=$prefix/share/doc/pestrol/copyright
-grep -qx 'License: Expat' "$licence" || fail "the copyright file does not give the MIT (Expat) licence"
+# The copyright file is in Debian's machine-readable format and gives the MIT licence,
+# which that format calls Expat, for every file.
+/usr/bin/python3 - "$prefix/share/doc/pestrol/copyright" <<'CHECK' || fail "the copyright file is not as expected"
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1]) as text:
+    copyright = Copyright(text, strict=True)
+assert copyright.header.known_format()
+assert copyright.find_files_paragraph("usr/bin/Pestrol").license.synopsis == "Expat"
+CHECK
 zcat "$prefix/share/doc/pestrol/changelog.gz" | head -1 | grep -qF "pestrol ($version)" || fail "the changelog does not start with $version"
 man_text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/Pestrol.1.gz" 2>&1 >/dev/null || true)
 [[ -z $man_text ]] || fail "the manual page has problems: $man_text"
