@@ -26,12 +26,6 @@ void installAccessibleRoles()
     (void)installed;
 }
 
-// Qt 6.4 asks the session once, as it starts, whether a screen reader runs, and never
-// again: a screen reader started later would not find the window. So the program always
-// offers its windows on the accessibility bus when the session has one. The toolkit reads
-// this setting when the application object is made, after this file's statics are set.
-const bool offeredToLaterScreenReaders = qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-
 } // namespace
 
 FormWindow::FormWindow()
