@@ -10,7 +10,10 @@ using namespace std::chrono_literals;
 
 namespace E2E {
 
-Session::Session() : x_(std::make_unique<XDriver::XClient>(display_.Name())) {}
+Session::Session(QSize screen, int depth)
+    : display_(screen.width(), screen.height(), depth), x_(std::make_unique<XDriver::XClient>(display_.Name()))
+{
+}
 
 QProcessEnvironment Session::Environment(const Launch& launch) const
 {

@@ -70,7 +70,7 @@ private:
 // Each test binary runs its own X server.
 class Session {
 public:
-    Session();
+    explicit Session(QSize screen = {1600, 1200}, int depth = 24);
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});
