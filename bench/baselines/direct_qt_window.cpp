@@ -1,36 +1,66 @@
 // The window's nine controls with the same geometry and captions, written straight
-// against Qt Widgets, and the same identity for the desktop as Pestrol's: what Pestrol's
-// platform layer costs shows against it.
+// against Qt Widgets, with what Pestrol shows the desktop at start-up: its app id, its
+// window always offered on the accessibility bus, the fields named by their labels and
+// the roles of the window and the picture area. What Pestrol's platform layer costs
+// shows against it.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+QWidget* window;
+QWidget* pictureArea;
+
+QAccessibleInterface* accessibleByRole(const QString&, QObject* object)
+{
+    if (object == window)
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (object == pictureArea)
+        return new QAccessibleWidget(pictureArea, QAccessible::Graphic);
+    return nullptr;
+}
+
+void addField(QWidget* parent, const char* caption, int y, int fieldY)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setGeometry(312, y, 24, 24);
+    auto* field = new QLineEdit(QStringLiteral("0"), parent);
+    field->setGeometry(352, fieldY, 88, 20);
+    label->setBuddy(field);
+}
+
+} // namespace
 
 int main()
 {
     char programName[] = "Pestrol";
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pestrol"));
+    QAccessible::installFactory(accessibleByRole);
 
-    QWidget window;
-    window.setObjectName(QStringLiteral("Form1"));
-    window.setWindowTitle(QStringLiteral("Form1"));
-    window.resize(712, 558);
+    QWidget form;
+    window = &form;
+    form.setObjectName(QStringLiteral("Form1"));
+    form.setWindowTitle(QStringLiteral("Form1"));
+    form.resize(712, 558);
 
-    (new QWidget(&window))->setGeometry(16, 16, 672, 424);
-    (new QPushButton(QStringLiteral("kresli"), &window))->setGeometry(24, 472, 216, 32);
-    (new QLabel(QStringLiteral("R"), &window))->setGeometry(312, 456, 24, 24);
-    (new QLabel(QStringLiteral("G"), &window))->setGeometry(312, 488, 24, 24);
-    (new QLabel(QStringLiteral("B"), &window))->setGeometry(312, 528, 24, 24);
-    (new QLineEdit(QStringLiteral("0"), &window))->setGeometry(352, 456, 88, 20);
-    (new QLineEdit(QStringLiteral("0"), &window))->setGeometry(352, 488, 88, 20);
-    (new QLineEdit(QStringLiteral("0"), &window))->setGeometry(352, 528, 88, 20);
-    (new QPushButton(QStringLiteral("kresli2"), &window))->setGeometry(480, 464, 192, 32);
+    pictureArea = new QWidget(&form);
+    pictureArea->setGeometry(16, 16, 672, 424);
+    (new QPushButton(QStringLiteral("kresli"), &form))->setGeometry(24, 472, 216, 32);
+    addField(&form, "R", 456, 456);
+    addField(&form, "G", 488, 488);
+    addField(&form, "B", 528, 528);
+    (new QPushButton(QStringLiteral("kresli2"), &form))->setGeometry(480, 464, 192, 32);
 
-    window.show();
+    form.show();
     return application.exec();
 }
