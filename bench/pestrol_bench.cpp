@@ -122,8 +122,11 @@ int main(int argc, char** argv)
         }
 
         progress("one fill");
-        const auto layerFills = FillTimes(context, layerFill, repeats);
-        const auto rawFills = FillTimes(context, rawX11Run, repeats);
+        std::vector<double> layerFills, rawFills;
+        for (int run = 0; run < repeats; ++run) {
+            layerFills.push_back(FillTimes(context, layerFill, 1).front());
+            rawFills.push_back(FillTimes(context, rawX11Run, 1).front());
+        }
 
         progress("idle CPU");
         const double pestrolIdle = IdleCpuMilliseconds(context, pestrol);

@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -83,6 +82,14 @@ void unpaintFirstRectangle(Context& context, ShownProgram& program)
     }
 }
 
+// For a program under valgrind, some fifty times slower than it runs by itself.
+ShownProgram::Options longRunning()
+{
+    ShownProgram::Options options;
+    options.timeout = seconds(180);
+    return options;
+}
+
 // Brings the window to the front, where the click will go, and lets it repaint.
 void prepareForClick(ShownProgram& program)
 {
@@ -91,13 +98,6 @@ void prepareForClick(ShownProgram& program)
 }
 
 } // namespace
-
-ShownProgram::Options LongRunning()
-{
-    ShownProgram::Options options;
-    options.timeout = seconds(180);
-    return options;
-}
 
 std::vector<std::vector<double>> StartupTimes(Context& context, const std::vector<Program>& programs, int rounds)
 {
@@ -118,18 +118,18 @@ double InstructionsToShown(Context& context, const Program& program)
     ShownProgram counted(context.x, context.environment, program.name + " under callgrind",
                          {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=" + outputs + "%p",
                           "--log-file=" + context.scratch + "/valgrind.%p", program.path},
-                         LongRunning());
+                         longRunning());
     const std::string output = outputs + std::to_string(counted.Pid());
     // Unpainted, the window shows the server's black; the toolkit may answer the first
     // ping before it paints, or after.
-    const auto deadline = Clock::now() + LongRunning().timeout;
+    const auto deadline = Clock::now() + longRunning().timeout;
     while (context.x.Read(counted.Window(), 2, 2, 1, 1).At(0, 0) == XDriver::Rgb {0, 0, 0}) {
         if (Clock::now() > deadline)
-            counted.Fail("painted nothing within " + std::to_string(LongRunning().timeout.count()) + " s");
+            counted.Fail("painted nothing within " + std::to_string(longRunning().timeout.count()) + " s");
         std::this_thread::sleep_for(milliseconds(10));
     }
     counted.Ping();
-    counted.AwaitAnswer(LongRunning().timeout);
+    counted.AwaitAnswer(longRunning().timeout);
     counted.Terminate();
     std::ifstream in(output);
     std::string line;

@@ -20,8 +20,6 @@ struct Program {
     std::string path;
 };
 
-ShownProgram::Options LongRunning();
-
 // From fork to the first ping answered, in milliseconds: rounds starts of each program,
 // one of each in turn.
 std::vector<std::vector<double>> StartupTimes(Context& context, const std::vector<Program>& programs, int rounds);
