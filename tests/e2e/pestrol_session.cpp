@@ -10,7 +10,10 @@ using namespace std::chrono_literals;
 
 namespace E2E {
 
-Session::Session() : x_(std::make_unique<XDriver::XClient>(display_.Name())) {}
+Session::Session(const std::vector<std::string>& serverArguments)
+    : display_(1600, 1200, 24, serverArguments), x_(std::make_unique<XDriver::XClient>(display_.Name()))
+{
+}
 
 QProcessEnvironment Session::Environment(const Launch& launch) const
 {

@@ -70,7 +70,8 @@ private:
 // Each test binary runs its own X server.
 class Session {
 public:
-    Session();
+    // serverArguments go to the X server as well.
+    explicit Session(const std::vector<std::string>& serverArguments = {});
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});
