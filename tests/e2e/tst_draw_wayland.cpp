@@ -41,6 +41,7 @@ private slots:
     void aRunPaintsBothRectanglesAndNothingElse();
     void duringARunTheShownPictureIsExact();
     void aResizeByTheCompositorRepaintsTheRectanglesAway();
+    void aClickDuringARunStartsOneMoreRunAfterIt();
     void aCloseRequestEndsTheProgramWithStatusZero_data();
     void aCloseRequestEndsTheProgramWithStatusZero();
 };
@@ -128,6 +129,19 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     const QRect both = FirstRectangle | SecondRectangle;
     const XDriver::Pixels repainted = pestrol->Settled(both);
     QCOMPARE(CountOf(repainted, background), repainted.width * repainted.height);
+}
+
+void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
+{
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    QElapsedTimer runs;
+    runs.start();
+    QVERIFY(startRun(*pestrol));
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers(60000));
+    QVERIFY2(runs.elapsed() >= 10000 && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
 }
 
 void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero_data()
