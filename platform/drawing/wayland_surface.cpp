@@ -1,12 +1,12 @@
 #include "platform/drawing/wayland_surface.h"
 
+#include "platform/drawing/wayland_library.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <qpa/qplatformnativeinterface.h>
-
-#include <wayland-client.h>
 
 namespace Drawing {
 namespace {
@@ -43,14 +43,15 @@ std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
-    if (!display)
+    const WaylandLibrary* wayland = display ? WaylandLibrary::Load() : nullptr;
+    if (!wayland)
         return nullptr;
-    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, display, wl_display_create_queue(display)));
+    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display, wayland->display_create_queue(display)));
 }
 
 WaylandSurface::~WaylandSurface()
 {
-    wl_event_queue_destroy(queue_);
+    wayland_.event_queue_destroy(queue_);
 }
 
 void WaylandSurface::Fill(const QRect& area, Color color)
@@ -59,7 +60,7 @@ void WaylandSurface::Fill(const QRect& area, Color color)
         return;
     const CloseDeferral deferral(window_);
     toolkitSurface_.Fill(area, color);
-    wl_display_roundtrip_queue(display_, queue_);
+    wayland_.display_roundtrip_queue(display_, queue_);
 }
 
 } // namespace Drawing
