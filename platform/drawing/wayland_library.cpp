@@ -21,10 +21,7 @@ std::optional<WaylandLibrary> open()
     if (!client)
         return std::nullopt;
     WaylandLibrary library {};
-    const bool complete = resolve(client, "wl_display_create_queue", library.display_create_queue)
-        && resolve(client, "wl_display_roundtrip_queue", library.display_roundtrip_queue)
-        && resolve(client, "wl_event_queue_destroy", library.event_queue_destroy);
-    if (!complete)
+    if (!resolve(client, "wl_display_flush", library.display_flush))
         return std::nullopt;
     return library;
 }

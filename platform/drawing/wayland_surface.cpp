@@ -46,12 +46,7 @@ std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window)
     const WaylandLibrary* wayland = display ? WaylandLibrary::Load() : nullptr;
     if (!wayland)
         return nullptr;
-    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display, wayland->display_create_queue(display)));
-}
-
-WaylandSurface::~WaylandSurface()
-{
-    wayland_.event_queue_destroy(queue_);
+    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display));
 }
 
 void WaylandSurface::Fill(const QRect& area, Color color)
@@ -60,7 +55,7 @@ void WaylandSurface::Fill(const QRect& area, Color color)
         return;
     const CloseDeferral deferral(window_);
     toolkitSurface_.Fill(area, color);
-    wayland_.display_roundtrip_queue(display_, queue_);
+    wayland_.display_flush(display_);
 }
 
 } // namespace Drawing
