@@ -11,7 +11,8 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     sway grim util-linux
-    desktop-file-utils dpkg-dev file
+    desktop-file-utils dpkg-dev file lintian appstream man-db python3-debian
+    dbus at-spi2-core libglib2.0-bin x11-utils python3 python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

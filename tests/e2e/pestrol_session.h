@@ -71,7 +71,7 @@ private:
 class Session {
 public:
     // serverArguments go to the X server as well.
-    explicit Session(const std::vector<std::string>& serverArguments = {});
+    explicit Session(QSize screen = {1600, 1200}, int depth = 24, const std::vector<std::string>& serverArguments = {});
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});

@@ -1,5 +1,7 @@
 #include "pestrol_session.h"
 
+#include "platform/forms/layout_scale.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <vector>
 
 using namespace E2E;
+using Forms::LayoutScale;
 using namespace std::chrono_literals;
 
 namespace {
@@ -24,16 +27,11 @@ const QRect secondRectangle = QRect(75, 75, 100, 50).translated(PictureBox.topLe
 // Everything above the buttons and fields: the picture box and the margins around it.
 const QRect aboveTheControls(0, 0, ClientSize.width(), 450);
 
-QRect scaled(const QRect& rect, int factor)
-{
-    return {rect.topLeft() * factor, rect.size() * factor};
-}
-
 // Checks every pixel of what was shown before a run against what is shown after it.
-void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor = 1)
+void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, LayoutScale scale = {})
 {
-    const QRect first = scaled(firstRectangle, factor);
-    const QRect second = scaled(secondRectangle, factor);
+    const QRect first = scale.Scaled(firstRectangle);
+    const QRect second = scale.Scaled(secondRectangle);
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
             const XDriver::Rgb& shown = after.At(x, y);
@@ -269,13 +267,14 @@ void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
 {
     auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), {}, {QStringLiteral("QT_SCALE_FACTOR=2")}});
     QVERIFY(pestrol);
-    QCOMPARE(pestrol->ClientSize(), ClientSize * 2);
-    const QRect watched = scaled(aboveTheControls, 2);
+    const LayoutScale twice {2, 2};
+    QCOMPARE(pestrol->ClientSize(), twice.Scaled(ClientSize));
+    const QRect watched = twice.Scaled(aboveTheControls);
     const XDriver::Pixels before = pestrol->Read(watched);
 
-    pestrol->Click(scaled(Button2, 2));
+    pestrol->Click(twice.Scaled(Button2));
     QVERIFY(pestrol->Answers());
-    checkPicture(before, pestrol->Read(watched), 2);
+    checkPicture(before, pestrol->Read(watched), twice);
 }
 
 QTEST_GUILESS_MAIN(DrawTest)

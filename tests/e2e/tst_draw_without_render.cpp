@@ -14,7 +14,7 @@ private slots:
     void duringAndAfterARunThePictureIsExact();
 
 private:
-    Session session_ {{"-extension", "RENDER"}};
+    Session session_ {{1600, 1200}, 24, {"-extension", "RENDER"}};
 };
 
 void DrawWithoutRenderTest::duringAndAfterARunThePictureIsExact()
