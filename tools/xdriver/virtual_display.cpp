@@ -9,7 +9,7 @@
 
 namespace XDriver {
 
-VirtualDisplay::VirtualDisplay(int width, int height, int depth)
+VirtualDisplay::VirtualDisplay(int width, int height, int depth, const std::vector<std::string>& serverArguments)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -23,8 +23,11 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth)
         setpgid(0, 0);
         // The server goes with whoever started it, even when that one crashes.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        std::vector<const char*> argv {"Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset"};
+        for (const std::string& argument : serverArguments)
+            argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(pipeEnds[1]);
