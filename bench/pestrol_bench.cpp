@@ -3,6 +3,7 @@
 // where BIN_DIR holds Pestrol and the baselines, as the bench build lays them out.
 
 #include "client_process.h"
+#include "form1_layout.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
@@ -131,11 +132,13 @@ Runs drawRuns(XDriver::XClient& x, int repeats)
 {
     const Shown shown = startShown(x, {program("Pestrol")});
     std::this_thread::sleep_for(milliseconds(500));
+    const XDriver::Geometry client = x.ClientGeometry(shown.window);
+    const Form1Layout::Box kresli2 = Form1Layout::ScaledTo(Form1Layout::Button2, client.width, client.height);
     std::vector<double> walls, ratios;
     long stamp = 100000;
     for (int run = 0; run < repeats; ++run) {
         const double cpuBefore = cpuMilliseconds(shown.pid);
-        x.ClickAt(shown.window, 480 + 96, 464 + 16);
+        x.ClickAt(shown.window, kresli2.x + kresli2.width / 2, kresli2.y + kresli2.height / 2);
         x.PostPing(shown.window, ++stamp);
         x.AwaitPong(stamp, seconds(30));
         const auto dispatched = Clock::now();
@@ -179,7 +182,7 @@ int main(int argc, char** argv)
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 10;
     XDriver::VirtualDisplay display;
     XDriver::RuntimeDirectory runtimeDir;
-    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG};
+    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG, {}};
     XDriver::XClient x(display.Name());
     x.ParkPointer();
 

@@ -140,14 +140,15 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     // the window would have to repaint it.
     const QRect covered = QRect(-6, -6, 24, 24).translated(firstRectangle.topLeft());
     x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
-    x.UnmapCover();
+    x.DestroyCover();
     QTest::qSleep(300);
     const XDriver::Pixels duringRun = pestrol->Read(covered);
     QVERIFY2(CountOf(duringRun, red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
 
     QVERIFY(pestrol->Answers());
-    const XDriver::Pixels repainted = pestrol->Settled(covered);
-    QCOMPARE(CountOf(repainted, background), covered.width() * covered.height());
+    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(covered);
+    QVERIFY(repainted);
+    QCOMPARE(CountOf(*repainted, background), covered.width() * covered.height());
     QCOMPARE(pestrol->Read(QRect(firstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), red);
 }
 

@@ -46,11 +46,21 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     QVERIFY(first && second);
     QVERIFY(first->Window() != second->Window());
 
+    // Side by side, each window shows all of itself: what is read is what each one paints.
+    session_.X().PlaceAt(first->Window(), 0, 0);
+    session_.X().PlaceAt(second->Window(), ClientSize.width() + 40, 0);
+    QVERIFY(first->Answers() && second->Answers());
+    const std::optional<XDriver::Pixels> firstBefore = first->Settled(TextR);
+    const std::optional<XDriver::Pixels> secondBefore = second->Settled(TextR);
+    QVERIFY(firstBefore && secondBefore);
+
     session_.X().Focus(first->Window());
     first->Press("Tab");
     first->Type("x1");
     first->Press("Tab");
-    QVERIFY(!(first->Read(TextR).rgb == second->Read(TextR).rgb));
+    QVERIFY(first->Answers() && second->Answers());
+    QVERIFY2(!(first->Read(TextR).rgb == firstBefore->rgb), "the typed text does not show in the first window");
+    QVERIFY2(second->Read(TextR).rgb == secondBefore->rgb, "the text typed into the first window shows in the second");
 
     session_.X().RequestClose(first->Window());
     QCOMPARE(first->WaitForExit(), 0);

@@ -163,7 +163,8 @@ void WindowTest::clickOnKresliChangesNothing()
     pestrol->Click(Button1);
     QVERIFY(pestrol->Answers());
 
-    QVERIFY(pestrol->Settled(watched).rgb == pictureBefore.rgb);
+    const std::optional<XDriver::Pixels> picture = pestrol->Settled(watched);
+    QVERIFY(picture && picture->rgb == pictureBefore.rgb);
     QVERIFY(pestrol->Read(TextR.united(TextB)).rgb == fieldsBefore.rgb);
 }
 
@@ -177,7 +178,8 @@ void WindowTest::controlsKeepTheirPlaceWhenTheWindowGrows()
     QVERIFY(pestrol->Answers());
     QCOMPARE(pestrol->ClientSize(), QSize(900, 700));
 
-    QVERIFY(pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize)).rgb == before.rgb);
+    const std::optional<XDriver::Pixels> after = pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize));
+    QVERIFY(after && after->rgb == before.rgb);
 }
 
 void WindowTest::commandLineArgumentsAreIgnored_data()

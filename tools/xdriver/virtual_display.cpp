@@ -1,10 +1,13 @@
 #include "virtual_display.h"
 
+#include "client_process.h"
+
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace XDriver {
@@ -33,23 +36,29 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth)
         throw std::runtime_error("cannot start Xvfb");
     }
 
+    // Xvfb writes its display number once it accepts clients.
     std::string number;
-    char c;
-    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    pollfd readable {pipeEnds[0], POLLIN, 0};
+    char c = 0;
+    while (c != '\n') {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1 || read(pipeEnds[0], &c, 1) != 1)
+            break;
+        if (c != '\n')
+            number += c;
+    }
     close(pipeEnds[0]);
-    if (number.empty()) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        throw std::runtime_error("Xvfb did not start (is it installed?)");
+    if (c != '\n' || number.empty()) {
+        StopClient(server_);
+        throw std::runtime_error("Xvfb did not start within 20 s (is it installed?)");
     }
     name_ = ":" + number;
 }
 
 VirtualDisplay::~VirtualDisplay()
 {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    StopClient(server_);
 }
 
 } // namespace XDriver

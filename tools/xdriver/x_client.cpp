@@ -233,15 +233,15 @@ void XClient::Press(const std::string& keyName)
     XSync(display_, False);
 }
 
-void XClient::Type(const std::string& text)
-{
-    for (char c : text)
-        Press(std::string(1, c));
-}
-
 void XClient::RequestClose(Window window)
 {
     sendProtocolMessage(window, "WM_DELETE_WINDOW", CurrentTime);
+}
+
+void XClient::PlaceAt(Window window, int x, int y)
+{
+    XMoveWindow(display_, window, x, y);
+    XSync(display_, False);
 }
 
 void XClient::Resize(Window window, int width, int height)
@@ -263,7 +263,7 @@ void XClient::MapWindowOver(Window window, int x, int y, int width, int height)
     XSync(display_, False);
 }
 
-void XClient::UnmapCover()
+void XClient::DestroyCover()
 {
     XDestroyWindow(display_, cover_);
     cover_ = 0;
