@@ -62,8 +62,10 @@ private:
 
     // How a kind of control shows its text; a control that shows none ignores it.
     virtual void ShowText(const QString& text);
+    void DeleteChildrenThenWindow();
 
     std::unique_ptr<QWidget> widget_;
+    Control* parent_ = nullptr;
     int tabIndex_ = 0;
     int layoutSuspensions_ = 0;
     ControlCollection controls_ {*this};
