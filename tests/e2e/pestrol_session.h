@@ -23,6 +23,9 @@ constexpr QRect toRect(const Form1Layout::Box& box)
 inline constexpr QRect PictureBox = toRect(Form1Layout::PictureBox);
 inline constexpr QRect Button1 = toRect(Form1Layout::Button1);
 inline constexpr QRect Button2 = toRect(Form1Layout::Button2);
+inline constexpr QRect Label1 = toRect(Form1Layout::Label1);
+inline constexpr QRect Label2 = toRect(Form1Layout::Label2);
+inline constexpr QRect Label3 = toRect(Form1Layout::Label3);
 inline constexpr QRect TextR = toRect(Form1Layout::TextR);
 inline constexpr QRect TextG = toRect(Form1Layout::TextG);
 inline constexpr QRect TextB = toRect(Form1Layout::TextB);

@@ -144,8 +144,8 @@ void WindowTest::labelsAndThePictureAreaNeverTakeTheFocus()
     pestrol->Press("Tab");
 
     // Clicks elsewhere than on a control that takes the focus leave it in "R".
-    for (int row : {456, 488, 528})
-        pestrol->Click(QRect(312, row, 24, 24));
+    for (const QRect& label : {Label1, Label2, Label3})
+        pestrol->Click(label);
     pestrol->Click(PictureBox);
     pestrol->Type("ab");
     pestrol->Press("Tab");

@@ -2,15 +2,36 @@
 
 #include "client_process.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace XDriver {
+namespace {
+
+// Where PATH finds a program; the name itself when it finds none, which exec then fails on.
+std::string pathOf(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string candidate = std::string(folders.substr(0, end)) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return name;
+}
+
+} // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height, int depth)
 {
@@ -20,13 +41,14 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     const std::string displayFd = std::to_string(pipeEnds[1]);
 
+    const std::string server = pathOf("Xvfb");
     server_ = fork();
     if (server_ == 0) {
         close(pipeEnds[0]);
         setpgid(0, 0);
         // The server goes with whoever started it, even when that one crashes.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+        execl(server.c_str(), "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
