@@ -33,8 +33,9 @@ int main(int argc, char** argv)
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     guard.reset();
-    QApplication::setApplicationName(QStringLiteral("Pestrol"));
     QApplication::setApplicationVersion(QLatin1String(PESTROL_VERSION));
+    // Docks and task bars find the desktop entry, and so the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
 
     return WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
 }

@@ -90,6 +90,17 @@ bool XClient::IsShown(Window window)
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+std::string XClient::WindowClass(Window window)
+{
+    XClassHint hint {};
+    if (!XGetClassHint(display_, window, &hint))
+        return {};
+    const std::string windowClass = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return windowClass;
+}
+
 Window XClient::WaitForWindow(long pid, const std::string& title, std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;

@@ -52,6 +52,8 @@ public:
     // timing; pid 0 takes any process's window.
     Window AwaitMap(long pid, const std::string& title, std::chrono::milliseconds timeout);
     bool IsShown(Window window);
+    // The class part of the window's WM_CLASS, by which desktops match it to its entry.
+    std::string WindowClass(Window window);
 
     // Client area: where it lies on the screen, and its size.
     Geometry ClientGeometry(Window window);
