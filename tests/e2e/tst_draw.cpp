@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 using namespace E2E;
 using namespace std::chrono_literals;
@@ -54,7 +56,7 @@ std::chrono::milliseconds cpuTimeOf(long pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return {};
+        throw std::runtime_error("cannot read the CPU time of process " + std::to_string(pid));
     const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
     const long ticks = fields.at(11).toLong() + fields.at(12).toLong();
     return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));

@@ -135,10 +135,11 @@ Window XClient::AwaitMap(long pid, const std::string& title, std::chrono::millis
 Geometry XClient::ClientGeometry(Window window)
 {
     XWindowAttributes attributes;
-    XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    if (!XGetWindowAttributes(display_, window, &attributes)
+        || !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+        throw std::runtime_error("the window is gone");
     return {x, y, attributes.width, attributes.height};
 }
 
