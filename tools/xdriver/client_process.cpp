@@ -130,7 +130,7 @@ ClientProcess::ClientProcess(const std::vector<std::string>& command, const Clie
 
 ClientProcess::~ClientProcess()
 {
-    if (!reaped_) {
+    if (!reaped_ && pid_ > 0) {
         kill(pid_, SIGKILL);
         AwaitExit(pid_, std::chrono::seconds(5));
     }
