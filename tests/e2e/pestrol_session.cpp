@@ -52,7 +52,7 @@ Pestrol::Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, c
 
 bool Pestrol::Shown()
 {
-    window_ = x_.WaitForWindow(Pid(), "Form1", 20s);
+    window_ = process_.WaitForWindow(x_, "Form1", 20s);
     return window_ && x_.Ping(window_, 20s) && Settled(QRect(QPoint(0, 0), ClientSize()));
 }
 

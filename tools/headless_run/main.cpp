@@ -56,7 +56,7 @@ void run(const char* pestrolPath, const char* outputPath)
         step = "starting Pestrol";
         XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), {}, {}});
 
-        const XDriver::Window window = x.WaitForWindow(pestrol.Pid(), "Form1", 10s);
+        const XDriver::Window window = pestrol.WaitForWindow(x, "Form1", 10s);
         if (!window) {
             const std::optional<int> ended = pestrol.WaitForExit(0s);
             throw StepFailed(ended ? "starting Pestrol: it ended with status " + std::to_string(*ended) + " before it showed a window"

@@ -136,6 +136,18 @@ ClientProcess::~ClientProcess()
     }
 }
 
+Window ClientProcess::WaitForWindow(XClient& x, const std::string& title, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (const Window window = x.WaitForWindow(pid_, title, std::chrono::milliseconds(50)))
+            return window;
+        if (WaitForExit(std::chrono::milliseconds(0)))
+            return 0;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return 0;
+}
+
 std::optional<int> ClientProcess::WaitForExit(std::chrono::milliseconds timeout)
 {
     if (reaped_)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "x_client.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -54,6 +56,9 @@ public:
     ClientProcess& operator=(const ClientProcess&) = delete;
 
     pid_t Pid() const { return pid_; }
+    // The client's mapped top-level window with this title; 0 when it has none by the
+    // deadline or ends first.
+    Window WaitForWindow(XClient& x, const std::string& title, std::chrono::milliseconds timeout);
     // The exit status, or minus the number of the signal that ended the client; none
     // when it still runs at the deadline.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
