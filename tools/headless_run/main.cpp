@@ -65,6 +65,7 @@ void run(const char* pestrolPath, const char* outputPath)
         require(x.Ping(window, 10s), "waiting 10 s for the window to answer a ping");
         std::this_thread::sleep_for(200ms);
 
+        step = "clicking \"kresli2\"";
         const XDriver::Geometry client = x.ClientGeometry(window);
         const Form1Layout::Box kresli2 = Form1Layout::ScaledTo(Form1Layout::Button2, client.width, client.height);
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
