@@ -33,7 +33,7 @@ std::string pathOf(const std::string& name)
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height, int depth)
+VirtualDisplay::VirtualDisplay(int width, int height, int depth, const std::vector<std::string>& serverArguments)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -42,14 +42,17 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth)
     const std::string displayFd = std::to_string(pipeEnds[1]);
 
     const std::string server = pathOf("Xvfb");
+    std::vector<const char*> argv {"Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset"};
+    for (const std::string& argument : serverArguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     server_ = fork();
     if (server_ == 0) {
         close(pipeEnds[0]);
         setpgid(0, 0);
         // The server goes with whoever started it, even when that one crashes.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execl(server.c_str(), "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execv(server.c_str(), const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(pipeEnds[1]);

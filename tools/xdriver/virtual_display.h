@@ -2,14 +2,16 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace XDriver {
 
 // An Xvfb server of its own, on the first free display number; stopped when destroyed.
 class VirtualDisplay {
 public:
-    // Large enough for the window at twice its size.
-    explicit VirtualDisplay(int width = 1600, int height = 1200, int depth = 24);
+    // Large enough for the window at twice its size. serverArguments go to Xvfb as well,
+    // such as "-extension", "RENDER" for a server without the render extension.
+    explicit VirtualDisplay(int width = 1600, int height = 1200, int depth = 24, const std::vector<std::string>& serverArguments = {});
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
