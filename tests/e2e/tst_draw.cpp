@@ -5,8 +5,6 @@
 #include <QTest>
 
 #include <chrono>
-#include <stdexcept>
-#include <string>
 
 using namespace E2E;
 using namespace std::chrono_literals;
