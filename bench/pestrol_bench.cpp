@@ -41,7 +41,7 @@ double millisecondsSince(Clock::time_point start)
 
 pid_t spawn(const std::vector<std::string>& command, int outputFd = -1)
 {
-    return XDriver::StartClient(command, clientEnvironment, outputFd);
+    return XDriver::StartClient(command, clientEnvironment, {outputFd});
 }
 
 std::string program(const std::string& name)
@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 10;
     XDriver::VirtualDisplay display;
     XDriver::RuntimeDirectory runtimeDir;
-    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG, {}};
+    clientEnvironment = {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG};
     XDriver::XClient x(display.Name());
     x.ParkPointer();
 

@@ -20,23 +20,13 @@ XDriver::ClientEnvironment Session::clientEnvironment(const Launch& launch) cons
     return environment;
 }
 
-QProcessEnvironment Session::Environment(const Launch& launch) const
-{
-    QProcessEnvironment environment;
-    for (const std::string& entry : XDriver::ClientEnvironmentOf(clientEnvironment(launch))) {
-        const QString pair = QString::fromStdString(entry);
-        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-    }
-    return environment;
-}
-
 std::unique_ptr<Pestrol> Session::Start(const Launch& launch)
 {
     x_->ParkPointer();
     std::vector<std::string> command {PESTROL_BINARY};
     for (const QString& argument : launch.arguments)
         command.push_back(argument.toStdString());
-    return std::make_unique<Pestrol>(*x_, command, clientEnvironment(launch));
+    return std::make_unique<Pestrol>(*x_, command, clientEnvironment(launch), launch);
 }
 
 std::unique_ptr<Pestrol> Session::StartShown(const Launch& launch)
@@ -45,9 +35,15 @@ std::unique_ptr<Pestrol> Session::StartShown(const Launch& launch)
     return pestrol->Shown() ? std::move(pestrol) : nullptr;
 }
 
-Pestrol::Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment)
-    : x_(x), process_(command, environment)
+Pestrol::Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment,
+                 const Launch& launch)
+    : x_(x), process_(command, environment, launch.readErrors, launch.inChild)
 {
+}
+
+QString Pestrol::ErrorsSoFar(int timeoutMs)
+{
+    return QString::fromLocal8Bit(QByteArray::fromStdString(process_.ReadErrors(std::chrono::milliseconds(timeoutMs))));
 }
 
 bool Pestrol::Shown()

@@ -5,10 +5,10 @@
 #include "virtual_display.h"
 #include "x_client.h"
 
-#include <QProcess>
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,14 +34,20 @@ inline constexpr QSize ClientSize {Form1Layout::ClientWidth, Form1Layout::Client
 struct Launch {
     QString fontConfig = QStringLiteral(FONTS_5X13);
     QStringList arguments;
-    // KEY=VALUE pairs added to the environment.
+    // Changes to the environment, in order: KEY=VALUE sets a variable, a bare NAME removes it.
     QStringList environment;
+    // Standard error comes to Pestrol::ErrorsSoFar rather than to the test's.
+    bool readErrors = false;
+    // Runs in the new process just before it starts Pestrol; only calls that are safe
+    // between fork and exec, such as close or setrlimit.
+    std::function<void()> inChild {};
 };
 
 // One running Pestrol on the test's display.
 class Pestrol {
 public:
-    Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment);
+    Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment,
+            const Launch& launch);
 
     // Waits until the window is shown, answers pings and its pixels have settled.
     bool Shown();
@@ -64,6 +70,9 @@ public:
     // ended by a signal.
     int WaitForExit(int timeoutMs = 30000);
     long Pid() const { return static_cast<long>(process_.Pid()); }
+    // With Launch::readErrors: what Pestrol has written to standard error since the last
+    // call, once it has written something or ended, or the timeout has passed.
+    QString ErrorsSoFar(int timeoutMs = 2000);
 
     // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
     std::optional<XDriver::Pixels> Settled(const QRect& area);
@@ -82,8 +91,6 @@ public:
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});
     std::unique_ptr<Pestrol> StartShown(const Launch& launch = {});
-    // The environment Start gives Pestrol, for a test that starts it another way.
-    QProcessEnvironment Environment(const Launch& launch) const;
 
 private:
     XDriver::ClientEnvironment clientEnvironment(const Launch& launch) const;

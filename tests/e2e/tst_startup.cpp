@@ -73,28 +73,21 @@ void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("named");
-    QTest::newRow("no server at the display") << QStringLiteral(":4242") << QStringLiteral("\":4242\"");
-    QTest::newRow("DISPLAY not set") << QString() << QStringLiteral("DISPLAY is not set");
+    QTest::newRow("no server at the display") << QStringLiteral("DISPLAY=:4242") << QStringLiteral("\":4242\"");
+    QTest::newRow("DISPLAY not set") << QStringLiteral("DISPLAY") << QStringLiteral("DISPLAY is not set");
 }
 
 void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne()
 {
     QFETCH(QString, display);
     QFETCH(QString, named);
-    QProcessEnvironment environment = session_.Environment({});
-    if (display.isEmpty())
-        environment.remove(QStringLiteral("DISPLAY"));
-    else
-        environment.insert(QStringLiteral("DISPLAY"), display);
+    Launch launch;
+    launch.environment = QStringList {display};
+    launch.readErrors = true;
+    auto pestrol = session_.Start(launch);
+    QCOMPARE(pestrol->WaitForExit(20000), 1);
 
-    QProcess pestrol;
-    pestrol.setProcessEnvironment(environment);
-    pestrol.start(QStringLiteral(PESTROL_BINARY), {});
-    QVERIFY(pestrol.waitForFinished(20000));
-
-    QCOMPARE(pestrol.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(pestrol.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(pestrol.readAllStandardError());
+    const QString said = pestrol->ErrorsSoFar();
     QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1, qPrintable(said));
     QVERIFY2(said.startsWith(QLatin1String("Pestrol: cannot open the X display")) && said.contains(named), qPrintable(said));
 }

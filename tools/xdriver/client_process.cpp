@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -24,11 +26,12 @@ std::string nameOf(const std::string& entry)
     return entry.substr(0, entry.find('='));
 }
 
-void set(std::vector<std::string>& entries, const std::string& entry)
+void change(std::vector<std::string>& entries, const std::string& change)
 {
-    const std::string name = nameOf(entry);
+    const std::string name = nameOf(change);
     std::erase_if(entries, [&](const std::string& old) { return nameOf(old) == name; });
-    entries.push_back(entry);
+    if (change.find('=') != std::string::npos)
+        entries.push_back(change);
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& words)
@@ -71,11 +74,11 @@ std::vector<std::string> ClientEnvironmentOf(const ClientEnvironment& environmen
     if (!environment.fontConfig.empty())
         entries.push_back("FONTCONFIG_FILE=" + environment.fontConfig);
     for (const std::string& entry : environment.extra)
-        set(entries, entry);
+        change(entries, entry);
     return entries;
 }
 
-pid_t StartClient(const std::vector<std::string>& command, const ClientEnvironment& environment, int outputFd)
+pid_t StartClient(const std::vector<std::string>& command, const ClientEnvironment& environment, const ClientStart& start)
 {
     // Everything the child needs is made here: between fork and exec it only calls
     // functions that are safe there.
@@ -88,8 +91,12 @@ pid_t StartClient(const std::vector<std::string>& command, const ClientEnvironme
     if (pid < 0)
         throw std::runtime_error("cannot start " + command.front());
     if (pid == 0) {
-        if (outputFd >= 0)
-            dup2(outputFd, STDOUT_FILENO);
+        if (start.outputFd >= 0)
+            dup2(start.outputFd, STDOUT_FILENO);
+        if (start.errorFd >= 0)
+            dup2(start.errorFd, STDERR_FILENO);
+        if (start.inChild)
+            start.inChild();
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -123,9 +130,23 @@ void StopClient(pid_t pid, std::chrono::milliseconds grace)
     AwaitExit(pid, grace);
 }
 
-ClientProcess::ClientProcess(const std::vector<std::string>& command, const ClientEnvironment& environment)
-    : pid_(StartClient(command, environment))
+ClientProcess::ClientProcess(const std::vector<std::string>& command, const ClientEnvironment& environment, bool readErrors,
+                             const std::function<void()>& inChild)
 {
+    int errorEnds[2] = {-1, -1};
+    if (readErrors && pipe2(errorEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for a client's standard error");
+    try {
+        pid_ = StartClient(command, environment, {-1, errorEnds[1], inChild});
+    } catch (...) {
+        for (int end : errorEnds)
+            if (end >= 0)
+                close(end);
+        throw;
+    }
+    if (readErrors)
+        close(errorEnds[1]);
+    errors_ = errorEnds[0];
 }
 
 ClientProcess::~ClientProcess()
@@ -134,6 +155,26 @@ ClientProcess::~ClientProcess()
         kill(pid_, SIGKILL);
         AwaitExit(pid_, std::chrono::seconds(5));
     }
+    if (errors_ >= 0)
+        close(errors_);
+}
+
+std::string ClientProcess::ReadErrors(std::chrono::milliseconds timeout)
+{
+    std::string said;
+    if (errors_ < 0)
+        return said;
+    pollfd readable {errors_, POLLIN, 0};
+    int wait = static_cast<int>(timeout.count());
+    char buffer[4096];
+    while (poll(&readable, 1, wait) == 1) {
+        const ssize_t got = read(errors_, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        said.append(buffer, static_cast<std::size_t>(got));
+        wait = 0;
+    }
+    return said;
 }
 
 Window ClientProcess::WaitForWindow(XClient& x, const std::string& title, std::chrono::milliseconds timeout)
