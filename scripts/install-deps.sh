@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     "$@"
     g++ cmake pkg-config
-    qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev
+    qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils dpkg-dev file

@@ -12,10 +12,12 @@ namespace Drawing {
 struct Graphics::State {
     QPointer<QWidget> control;
     QPointer<QWidget> surfaceWindow;
+    // The toolkit may give the window a new native window, which the old surface does not show.
+    WId surfaceNativeWindow = 0;
     std::unique_ptr<WindowSurface> surface;
 };
 
-Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, nullptr})) {}
+Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, 0, nullptr})) {}
 
 Graphics::~Graphics() = default;
 
@@ -30,9 +32,10 @@ void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, i
         return;
 
     QWidget* window = control->window();
-    if (!state_->surface || state_->surfaceWindow != window) {
+    if (!state_->surface || state_->surfaceWindow != window || state_->surfaceNativeWindow != window->winId()) {
         state_->surface = WindowSurface::For(window);
         state_->surfaceWindow = window;
+        state_->surfaceNativeWindow = window->winId();
     }
     state_->surface->Fill(area.translated(control->mapTo(window, QPoint(0, 0))), brush.Color());
 }

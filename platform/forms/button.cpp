@@ -1,12 +1,38 @@
 #include "platform/forms/button.h"
 
+#include "platform/runtime/handler_failure.h"
+
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace Forms {
+namespace {
 
-Button::Button() : Control(std::make_unique<QPushButton>())
+// Enter and keypad Enter click a button that has the focus, as Space does.
+class PushButton : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!isEnter)
+            return QPushButton::keyPressEvent(event);
+        if (!event->isAutoRepeat())
+            click();
+    }
+};
+
+} // namespace
+
+Button::Button() : Control(std::make_unique<PushButton>())
 {
-    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { Click.Raise(this, Runtime::EventArgs::Empty); });
+    QPushButton* button = static_cast<QPushButton*>(Widget());
+    QObject::connect(button, &QPushButton::clicked, [this, button] {
+        try {
+            Click.Raise(this, Runtime::EventArgs::Empty);
+        } catch (...) {
+            Runtime::EndOnHandlerException("the Click handler of \"" + button->objectName().toStdString() + "\"");
+        }
+    });
 }
 
 void Button::ShowText(const QString& text)

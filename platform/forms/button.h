@@ -4,7 +4,8 @@
 
 namespace Forms {
 
-// Raises Click when pressed with the mouse or, while it has the focus, with Space.
+// Raises Click when pressed with the mouse or, while it has the focus, with Space, Enter
+// or keypad Enter. A Click handler that throws ends the process (see handler_failure.h).
 class Button : public Control {
 public:
     Button();

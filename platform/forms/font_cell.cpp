@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Forms {
@@ -11,8 +12,8 @@ Drawing::Size FontCell(const QFont& font)
 {
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QFontMetricsF metrics(font);
-    return {static_cast<int>(std::lround(metrics.horizontalAdvance(letters) / letters.size())),
-            static_cast<int>(std::lround(metrics.height()))};
+    const auto wholePixels = [](double length) { return std::max(1, static_cast<int>(std::lround(length))); };
+    return {wholePixels(metrics.horizontalAdvance(letters) / letters.size()), wholePixels(metrics.height())};
 }
 
 } // namespace Forms

@@ -1,26 +1,14 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/font_cell.h"
+#include "platform/forms/layout_scale.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Forms {
-namespace {
-
-int scaled(int value, double ratio)
-{
-    return static_cast<int>(std::lround(value * ratio));
-}
-
-QRect scaled(const QRect& geometry, double xRatio, double yRatio)
-{
-    return {scaled(geometry.x(), xRatio), scaled(geometry.y(), yRatio), scaled(geometry.width(), xRatio), scaled(geometry.height(), yRatio)};
-}
-
-} // namespace
 
 Form::Form() : Control(std::make_unique<QWidget>()) {}
 
@@ -47,13 +35,11 @@ void Form::Show()
 void Form::ScaleToFont()
 {
     const Drawing::Size cell = FontCell(Widget()->font());
-    if (cell.Width == autoScaleBaseSize_.Width && cell.Height == autoScaleBaseSize_.Height)
-        return;
-    const double xRatio = double(cell.Width) / autoScaleBaseSize_.Width;
-    const double yRatio = double(cell.Height) / autoScaleBaseSize_.Height;
+    const LayoutScale byFont {double(cell.Width) / autoScaleBaseSize_.Width, double(cell.Height) / autoScaleBaseSize_.Height};
+    const LayoutScale scale = byFont.FittedInto(Widget()->size(), Widget()->screen()->availableGeometry().size());
     for (const auto& child : Controls())
-        child->widget_->setGeometry(scaled(child->widget_->geometry(), xRatio, yRatio));
-    Widget()->resize(scaled(Widget()->width(), xRatio), scaled(Widget()->height(), yRatio));
+        child->widget_->setGeometry(scale.Scaled(child->widget_->geometry()));
+    Widget()->resize(scale.Scaled(Widget()->size()));
 }
 
 void Form::OrderTabStops()

@@ -5,7 +5,8 @@
 namespace Forms {
 
 // A top-level window. Its layout is given for the base cell AutoScaleBaseSize; when
-// first shown, positions and sizes are scaled by how the window's font measures.
+// first shown, positions and sizes are scaled by how the window's font measures, and
+// shrunk as far as needed to fit the screen, though never below the layout's own size.
 class Form : public Control {
 public:
     Form();

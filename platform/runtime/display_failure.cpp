@@ -1,11 +1,15 @@
 #include "platform/runtime/display_failure.h"
 
+#include <QGuiApplication>
+#include <QList>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace Runtime {
 namespace {
@@ -19,8 +23,16 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit may log from any of its threads.
+std::mutex heldMutex;
 QList<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
+bool holdingBack = true;
+
+QString firstLine(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
 
 QString displayName()
 {
@@ -32,19 +44,55 @@ QString displayName()
     return QStringLiteral("X display \"%1\"").arg(qEnvironmentVariable("DISPLAY"));
 }
 
-[[noreturn]] void reportFailure()
+QString withReason(const QString& problem, const QString& reason)
 {
-    QString reason;
+    return reason.isEmpty() ? problem : problem + QStringLiteral(": ") + reason;
+}
+
+bool saysConnectionFailed(const QString& text)
+{
+    return text.startsWith(QLatin1String("could not connect to display")) || text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
+// What stopped the toolkit, from the message that stops it and what it said before.
+QString problemOf(const QString& fatalText)
+{
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression notStarted(QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression available(QStringLiteral("Available platform plugins are: (.*)\\."));
+    QString missing, failed, unloadable, said;
+    bool connectionFailed = false;
     for (const HeldMessage& message : heldMessages) {
-        if (message.category && QLatin1String(message.category).startsWith(QLatin1String("qt.qpa"))) {
-            reason = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
-            break;
+        const QString text = firstLine(message.text);
+        if (const auto match = notFound.match(text); match.hasMatch()) {
+            missing = match.captured(1);
+        } else if (const auto match = notStarted.match(text); match.hasMatch()) {
+            failed = match.captured(1);
+        } else if (message.category && qstrcmp(message.category, "qt.core.plugin.loader") == 0) {
+            if (unloadable.isEmpty())
+                unloadable = text.section(QStringLiteral(": "), 1);
+        } else if (said.isEmpty()) {
+            said = text;
+            connectionFailed = saysConnectionFailed(text);
         }
     }
-    QString line = QStringLiteral("Pestrol: cannot open the %1").arg(displayName());
-    if (!reason.isEmpty())
-        line += QStringLiteral(": ") + reason;
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    if (!missing.isEmpty() && !unloadable.isEmpty())
+        return QStringLiteral("cannot load the toolkit's platform plugin \"%1\": %2").arg(missing, unloadable);
+    if (!missing.isEmpty())
+        return withReason(QStringLiteral("the toolkit has no platform plugin \"%1\"").arg(missing),
+                          QStringLiteral("it has %1").arg(available.match(fatalText).captured(1)));
+    if (connectionFailed)
+        return withReason(QStringLiteral("cannot open the %1").arg(displayName()), said);
+    if (!failed.isEmpty())
+        return withReason(QStringLiteral("the toolkit's platform plugin \"%1\" did not start").arg(failed), said);
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString starter = platform.isEmpty() ? QStringLiteral("the toolkit") : QStringLiteral("the toolkit's platform plugin \"%1\"").arg(platform);
+    return withReason(starter + QStringLiteral(" did not start"), firstLine(fatalText));
+}
+
+[[noreturn]] void endStart(const QString& problem)
+{
+    std::fprintf(stderr, "Pestrol: %s\n", qPrintable(problem));
     std::fflush(stderr);
     // The toolkit is half set up: leave without running its teardown.
     std::_Exit(1);
@@ -52,8 +100,14 @@ QString displayName()
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    std::unique_lock lock(heldMutex);
     if (type == QtFatalMsg)
-        reportFailure();
+        endStart(problemOf(text));
+    if (!holdingBack) {
+        lock.unlock();
+        previousHandler(type, context, text);
+        return;
+    }
     heldMessages.append({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -61,15 +115,32 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 DisplayFailureGuard::DisplayFailureGuard()
 {
+    holdingBack = qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS") && qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 
 DisplayFailureGuard::~DisplayFailureGuard()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : heldMessages)
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMutex);
+        held.swap(heldMessages);
+    }
+    for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(message.file, message.line, message.function, message.category), message.text);
-    heldMessages.clear();
+}
+
+void DisplayFailureGuard::RequireUsableScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::lock_guard lock(heldMutex);
+    if (!screen) {
+        const QString said = heldMessages.isEmpty() ? QString() : firstLine(heldMessages.first().text);
+        endStart(withReason(QStringLiteral("the toolkit's platform \"%1\" has no screen to show the window on").arg(QGuiApplication::platformName()), said));
+    }
+    if (screen->depth() < 15)
+        endStart(QStringLiteral("the %1 shows %2 bits per pixel; Pestrol needs a display of 15 bits or more").arg(displayName()).arg(screen->depth()));
 }
 
 } // namespace Runtime

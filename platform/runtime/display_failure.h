@@ -1,16 +1,24 @@
 #pragma once
 
+class QString;
+
 namespace Runtime {
 
-// While the toolkit connects to the display, holds back what it says. Should the
-// connection fail, the process prints one line naming the display and exits with
-// status 1 instead of aborting; once connected, what was held back is said after all.
+// While the toolkit starts up, holds back what it says. Should it fail to start, the
+// process prints one line naming the problem and exits with status 1 instead of aborting;
+// once it is up, what was held back is said after all. When warnings are made fatal
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS), nothing is held back, so that the message that
+// ends the process is seen.
 class DisplayFailureGuard {
 public:
     DisplayFailureGuard();
     ~DisplayFailureGuard();
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+
+    // Ends the start as failed when the toolkit came up without a screen to show a window
+    // on, or with one of fewer than 15 bits per pixel, where the picture's colours cannot be shown.
+    void RequireUsableScreen();
 };
 
 } // namespace Runtime

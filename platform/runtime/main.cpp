@@ -1,5 +1,7 @@
 #include "platform/runtime/display_failure.h"
 #include "platform/runtime/entry.h"
+#include "platform/runtime/scale_factor.h"
+#include "platform/runtime/standard_streams.h"
 
 #include <QApplication>
 
@@ -23,6 +25,7 @@ std::string commandLineAfterProgramName(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    Runtime::OpenClosedStandardStreams();
     // The toolkit sees only the program's name: the program reads no command line,
     // and options such as -platformpluginpath must not reach Qt either.
     char programName[] = "Pestrol";
@@ -30,8 +33,10 @@ int main(int argc, char** argv)
     char* toolkitArgv[] = {programName, nullptr};
     std::string commandLine = commandLineAfterProgramName(argc, argv);
 
+    Runtime::IgnoreUnusableScaleFactor();
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
+    guard->RequireUsableScreen();
     guard.reset();
     QApplication::setApplicationVersion(QLatin1String(PESTROL_VERSION));
     // Docks and task bars find the desktop entry, and so the name and icon, by this id.

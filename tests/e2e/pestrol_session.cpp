@@ -10,7 +10,10 @@ using namespace std::chrono_literals;
 
 namespace E2E {
 
-Session::Session() : x_(std::make_unique<XDriver::XClient>(display_.Name())) {}
+Session::Session(QSize screen, int depth)
+    : display_(screen.width(), screen.height(), depth), x_(std::make_unique<XDriver::XClient>(display_.Name()))
+{
+}
 
 XDriver::ClientEnvironment Session::clientEnvironment(const Launch& launch) const
 {
@@ -108,6 +111,11 @@ int Pestrol::WaitForExit(int timeoutMs)
 {
     const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
     return status && *status >= 0 ? *status : -1;
+}
+
+bool Pestrol::Ended(int timeoutMs)
+{
+    return process_.WaitForExit(std::chrono::milliseconds(timeoutMs)).has_value();
 }
 
 QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background)

@@ -69,6 +69,8 @@ public:
     // The exit status, or -1 when the process was still running at the deadline or was
     // ended by a signal.
     int WaitForExit(int timeoutMs = 30000);
+    // True once the process has ended, by an exit or a signal, by the deadline.
+    bool Ended(int timeoutMs = 30000);
     long Pid() const { return static_cast<long>(process_.Pid()); }
     // With Launch::readErrors: what Pestrol has written to standard error since the last
     // call, once it has written something or ended, or the timeout has passed.
@@ -86,11 +88,13 @@ private:
 // Each test binary runs its own X server.
 class Session {
 public:
-    Session();
+    explicit Session(QSize screen = {1600, 1200}, int depth = 24);
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});
     std::unique_ptr<Pestrol> StartShown(const Launch& launch = {});
+    // The value of DISPLAY for the session's server, for a test that connects to it itself.
+    const std::string& DisplayName() const { return display_.Name(); }
 
 private:
     XDriver::ClientEnvironment clientEnvironment(const Launch& launch) const;

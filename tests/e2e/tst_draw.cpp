@@ -1,12 +1,19 @@
 #include "pestrol_session.h"
 
+#include "platform/forms/layout_scale.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <xcb/res.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 
 using namespace E2E;
+using Forms::LayoutScale;
 using namespace std::chrono_literals;
 
 namespace {
@@ -20,16 +27,11 @@ const QRect secondRectangle = QRect(75, 75, 100, 50).translated(PictureBox.topLe
 // Everything above the buttons and fields: the picture box and the margins around it.
 const QRect aboveTheControls(0, 0, ClientSize.width(), 450);
 
-QRect scaled(const QRect& rect, int factor)
-{
-    return {rect.topLeft() * factor, rect.size() * factor};
-}
-
 // Checks every pixel of what was shown before a run against what is shown after it.
-void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor = 1)
+void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, LayoutScale scale = {})
 {
-    const QRect first = scaled(firstRectangle, factor);
-    const QRect second = scaled(secondRectangle, factor);
+    const QRect first = scale.Scaled(firstRectangle);
+    const QRect second = scale.Scaled(secondRectangle);
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
             const XDriver::Rgb& shown = after.At(x, y);
@@ -60,6 +62,49 @@ std::chrono::milliseconds cpuTimeOf(long pid)
     return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
+// The X clients of a process, by their resource id base: the server knows each local
+// client's process.
+std::vector<uint32_t> clientsOf(xcb_connection_t* connection, long pid)
+{
+    const xcb_res_client_id_spec_t everyClientsPid {0, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    xcb_res_query_client_ids_reply_t* ids
+        = xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &everyClientsPid), nullptr);
+    std::vector<uint32_t> clients;
+    if (!ids)
+        return clients;
+    for (auto id = xcb_res_query_client_ids_ids_iterator(ids); id.rem; xcb_res_client_id_value_next(&id)) {
+        if (*xcb_res_client_id_value_value(id.data) == static_cast<uint32_t>(pid))
+            clients.push_back(id.data->spec.client);
+    }
+    std::free(ids);
+    return clients;
+}
+
+uint32_t ownerOf(xcb_connection_t* connection, XDriver::Window resource)
+{
+    const xcb_res_client_id_spec_t owner {static_cast<uint32_t>(resource), XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    xcb_res_query_client_ids_reply_t* ids
+        = xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &owner), nullptr);
+    const uint32_t client = ids && ids->num_ids ? xcb_res_query_client_ids_ids_iterator(ids).data->spec.client : 0;
+    std::free(ids);
+    return client;
+}
+
+// Kills the one X client of Pestrol's that is not the toolkit's, which owns the window: the
+// layer's connection for fills, with its render picture. False when there is not exactly one.
+bool killFillConnection(const std::string& displayName, Pestrol& pestrol)
+{
+    xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
+    std::vector<uint32_t> others = clientsOf(connection, pestrol.Pid());
+    std::erase(others, ownerOf(connection, pestrol.Window()));
+    if (others.size() == 1) {
+        xcb_kill_client(connection, others.front());
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    xcb_disconnect(connection);
+    return others.size() == 1;
+}
+
 } // namespace
 
 class DrawTest : public QObject {
@@ -67,6 +112,7 @@ class DrawTest : public QObject {
 
 private slots:
     void aRunPaintsBothRectanglesAndNothingElse();
+    void afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce();
     void fillsAreOnScreenWhileTheRunHoldsTheWindow();
     void duringARunNothingIsRepaintedAndARepaintLosesTheRectangles();
     void aClickDuringARunStartsOneMoreRunAfterIt();
@@ -108,6 +154,34 @@ void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     QVERIFY(pestrol->Read(aboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
+{
+    Launch readingErrors;
+    readingErrors.readErrors = true;
+    auto pestrol = session_.StartShown(readingErrors);
+    QVERIFY(pestrol);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+
+    QVERIFY(killFillConnection(session_.DisplayName(), *pestrol));
+    // The window repaints what the run painted, so that only the next run can paint it again.
+    session_.X().MapWindowOver(pestrol->Window(), 0, 0, aboveTheControls.width(), aboveTheControls.height());
+    session_.X().DestroyCover();
+    QVERIFY(pestrol->Answers());
+    const std::optional<XDriver::Pixels> before = pestrol->Settled(aboveTheControls);
+    QVERIFY(before);
+    QCOMPARE(CountOf(*before, red), 0);
+
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    checkPicture(*before, pestrol->Read(aboveTheControls));
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    const QList<QByteArray> lines = pestrol->ErrorsSoFar().toLocal8Bit().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.front().contains("X connection for drawing was lost"), lines.front().constData());
 }
 
 void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
@@ -194,13 +268,14 @@ void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
 {
     auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), {}, {QStringLiteral("QT_SCALE_FACTOR=2")}});
     QVERIFY(pestrol);
-    QCOMPARE(pestrol->ClientSize(), ClientSize * 2);
-    const QRect watched = scaled(aboveTheControls, 2);
+    const LayoutScale twice {2, 2};
+    QCOMPARE(pestrol->ClientSize(), twice.Scaled(ClientSize));
+    const QRect watched = twice.Scaled(aboveTheControls);
     const XDriver::Pixels before = pestrol->Read(watched);
 
-    pestrol->Click(scaled(Button2, 2));
+    pestrol->Click(twice.Scaled(Button2));
     QVERIFY(pestrol->Answers());
-    checkPicture(before, pestrol->Read(watched), 2);
+    checkPicture(before, pestrol->Read(watched), twice);
 }
 
 QTEST_GUILESS_MAIN(DrawTest)

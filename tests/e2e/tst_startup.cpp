@@ -1,8 +1,34 @@
 #include "pestrol_session.h"
 
+#include "platform/forms/layout_scale.h"
+
+#include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace E2E;
+using Forms::LayoutScale;
+
+namespace {
+
+// The depth of a row that runs on the session's display rather than one of its own.
+const int sessionDepth = 0;
+
+const QString styleWarning = QStringLiteral("invalid style override 'nonsense'");
+
+// Pestrol with its standard error read by the test, the row's changes to its environment
+// (NAME=VALUE sets, a bare NAME removes) and whatever the row asks done to the process just
+// before it starts.
+std::unique_ptr<Pestrol> startReadingErrors(Session& session, const QStringList& changes, std::function<void()> beforeStart = {})
+{
+    return session.Start({QStringLiteral(FONTS_5X13), {}, changes, true, std::move(beforeStart)});
+}
+
+} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -11,8 +37,12 @@ private slots:
     void closingEndsTheProcessWithStatusZero_data();
     void closingEndsTheProcessWithStatusZero();
     void twoStartsGiveTwoIndependentWindows();
-    void withoutADisplayOneLineSaysSoAndTheStatusIsOne_data();
-    void withoutADisplayOneLineSaysSoAndTheStatusIsOne();
+    void anUnkindStartStillShowsAWorkingWindow_data();
+    void anUnkindStartStillShowsAWorkingWindow();
+    void aWarningAtStartUpIsSaid_data();
+    void aWarningAtStartUpIsSaid();
+    void withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne_data();
+    void withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne();
 
 private:
     Session session_;
@@ -69,27 +99,117 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     QCOMPARE(second->WaitForExit(), 0);
 }
 
-void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne_data()
+void StartupTest::anUnkindStartStillShowsAWorkingWindow_data()
 {
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("no server at the display") << QStringLiteral("DISPLAY=:4242") << QStringLiteral("\":4242\"");
-    QTest::newRow("DISPLAY not set") << QStringLiteral("DISPLAY") << QStringLiteral("DISPLAY is not set");
+    QTest::addColumn<int>("closedDescriptor");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QSize>("clientSize");
+    // A warning to print at start-up, where a closed standard stream could swallow it or
+    // hand it to another connection.
+    const QStringList warned {QStringLiteral("QT_STYLE_OVERRIDE=nonsense")};
+    QTest::newRow("standard input closed") << STDIN_FILENO << warned << styleWarning << ClientSize;
+    QTest::newRow("standard output closed") << STDOUT_FILENO << warned << styleWarning << ClientSize;
+    QTest::newRow("standard error closed") << STDERR_FILENO << warned << QString() << ClientSize;
+    for (const char* factor : {"0", "-1", "1e-9", "nan", "inf", "9", "two"}) {
+        QTest::newRow(qPrintable(QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor))))
+            << -1 << QStringList {QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor))}
+            << QStringLiteral("Pestrol: QT_SCALE_FACTOR \"%1\" is not a number from 0.25 to 8; it is ignored and the window starts at scale 1\n").arg(QLatin1String(factor))
+            << ClientSize;
+    }
+    // With the system's scalable font, the cell measures less than a pixel each way and
+    // counts as 1 x 1.
+    QTest::newRow("QT_FONT_DPI=1") << -1 << QStringList {QStringLiteral("QT_FONT_DPI=1"), QStringLiteral("FONTCONFIG_FILE")} << QString()
+                                   << LayoutScale {1 / 5.0, 1 / 13.0}.Scaled(ClientSize);
 }
 
-void StartupTest::withoutADisplayOneLineSaysSoAndTheStatusIsOne()
+void StartupTest::anUnkindStartStillShowsAWorkingWindow()
 {
-    QFETCH(QString, display);
-    QFETCH(QString, named);
-    Launch launch;
-    launch.environment = QStringList {display};
-    launch.readErrors = true;
-    auto pestrol = session_.Start(launch);
+    QFETCH(int, closedDescriptor);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    QFETCH(QSize, clientSize);
+    auto pestrol = startReadingErrors(session_, environment, [closedDescriptor] {
+        if (closedDescriptor >= 0)
+            close(closedDescriptor);
+    });
+    QVERIFY2(pestrol->Shown(), "no window was shown");
+    QCOMPARE(pestrol->ClientSize(), clientSize);
+    if (!said.isEmpty())
+        QVERIFY2(pestrol->ErrorsSoFar().contains(said), qPrintable(said));
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+}
+
+void StartupTest::aWarningAtStartUpIsSaid_data()
+{
+    QTest::addColumn<bool>("warningsAreFatal");
+    QTest::newRow("once the window shows") << false;
+    QTest::newRow("before it ends the process, when warnings are fatal") << true;
+}
+
+void StartupTest::aWarningAtStartUpIsSaid()
+{
+    QFETCH(bool, warningsAreFatal);
+    QStringList environment {QStringLiteral("QT_STYLE_OVERRIDE=nonsense")};
+    if (warningsAreFatal)
+        environment << QStringLiteral("QT_FATAL_WARNINGS=1");
+    auto pestrol = startReadingErrors(session_, environment);
+    if (warningsAreFatal)
+        QVERIFY(pestrol->Ended(20000));
+    else
+        QVERIFY(pestrol->Shown());
+    const QString said = pestrol->ErrorsSoFar();
+    QVERIFY2(said.count(styleWarning) == 1, qPrintable(said));
+}
+
+void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("descriptorLimit");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("line");
+    const int anyLimit = 0;
+    QTest::newRow("no server at the display") << QStringList {QStringLiteral("DISPLAY=:4242")} << anyLimit << sessionDepth
+                                              << QStringLiteral("Pestrol: cannot open the X display \":4242\": .+");
+    QTest::newRow("DISPLAY not set") << QStringList {QStringLiteral("DISPLAY")} << anyLimit << sessionDepth
+                                     << QStringLiteral("Pestrol: cannot open the X display \\(DISPLAY is not set\\).*");
+    QTest::newRow("no such platform plugin") << QStringList {QStringLiteral("QT_QPA_PLATFORM=nonsense")} << anyLimit << sessionDepth
+                                             << QStringLiteral("Pestrol: the toolkit has no platform plugin \"nonsense\": it has .*xcb.*");
+    QTest::newRow("a platform plugin that cannot start here") << QStringList {QStringLiteral("QT_QPA_PLATFORM=eglfs")} << anyLimit << sessionDepth
+                                                              << QStringLiteral("Pestrol: the toolkit's platform plugin \"eglfs\" did not start: .+");
+    QTest::newRow("a platform without a screen") << QStringList {QStringLiteral("QT_QPA_PLATFORM=linuxfb")} << anyLimit << sessionDepth
+                                                 << QStringLiteral("Pestrol: the toolkit's platform \"linuxfb\" has no screen to show the window on.*");
+    QTest::newRow("too few descriptors to load the plugin") << QStringList() << 4 << sessionDepth
+                                                            << QStringLiteral("Pestrol: cannot load the toolkit's platform plugin \"xcb\": .+");
+    QTest::newRow("an 8-bit display") << QStringList() << anyLimit << 8
+                                      << QStringLiteral("Pestrol: the X display \":\\d+\" shows 8 bits per pixel; Pestrol needs a display of 15 bits or more");
+}
+
+void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, descriptorLimit);
+    QFETCH(int, depth);
+    QFETCH(QString, line);
+    std::unique_ptr<XDriver::VirtualDisplay> ownDisplay;
+    if (depth != sessionDepth) {
+        ownDisplay = std::make_unique<XDriver::VirtualDisplay>(1280, 1024, depth);
+        environment << QStringLiteral("DISPLAY=") + QString::fromStdString(ownDisplay->Name());
+    }
+
+    auto pestrol = startReadingErrors(session_, environment, [descriptorLimit] {
+        if (descriptorLimit > 0) {
+            // Only the standard streams are left to count against the limit.
+            close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+            const rlimit limit {rlim_t(descriptorLimit), rlim_t(descriptorLimit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+    });
     QCOMPARE(pestrol->WaitForExit(20000), 1);
 
     const QString said = pestrol->ErrorsSoFar();
-    QVERIFY2(said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1, qPrintable(said));
-    QVERIFY2(said.startsWith(QLatin1String("Pestrol: cannot open the X display")) && said.contains(named), qPrintable(said));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line + QStringLiteral("\n"))).match(said).hasMatch(), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

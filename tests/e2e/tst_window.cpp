@@ -1,19 +1,24 @@
 #include "pestrol_session.h"
 
+#include "platform/forms/layout_scale.h"
+
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 
 using namespace E2E;
+using Forms::LayoutScale;
+
+Q_DECLARE_METATYPE(Forms::LayoutScale)
 
 namespace {
 
-QRect scaled(const QRect& rect, double xRatio, double yRatio)
-{
-    auto round = [](double value) { return static_cast<int>(std::lround(value)); };
-    return {round(rect.x() * xRatio), round(rect.y() * yRatio), round(rect.width() * xRatio), round(rect.height() * yRatio)};
-}
+const QSize largeScreen {1600, 1200};
+const QSize smallScreen {800, 600};
+const QSize screenSmallerThanTheLayout {640, 480};
+const XDriver::Rgb red {255, 0, 0};
+const XDriver::Rgb green {70, 180, 0};
 
 XDriver::Rgb backgroundOf(Pestrol& pestrol)
 {
@@ -45,6 +50,26 @@ int widthOfCharacters(int count)
     return 3 + 5 * (count - 1);
 }
 
+// After a run, the picture box shows the opaque red rectangle under the green one, in its
+// own pixels wherever the layout put it, and nothing else has changed.
+void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after)
+{
+    const QRect first(50, 50, 100, 50);
+    const QRect second(75, 75, 100, 50);
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const XDriver::Rgb& shown = after.At(x, y);
+            const QString at = QStringLiteral(" at %1,%2 of the picture box").arg(x).arg(y);
+            if (second.contains(x, y))
+                QVERIFY2(Near(shown, green, 1), qPrintable(QStringLiteral("second rectangle") + at));
+            else if (first.contains(x, y))
+                QVERIFY2(shown == red, qPrintable(QStringLiteral("first rectangle") + at));
+            else
+                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched") + at));
+        }
+    }
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -53,6 +78,11 @@ class WindowTest : public QObject {
 private slots:
     void layoutFollowsTheFontCell_data();
     void layoutFollowsTheFontCell();
+    void theWindowShrinksToFitTheScreenButNotBelowTheLayout_data();
+    void theWindowShrinksToFitTheScreenButNotBelowTheLayout();
+    void aRunInAWindowShrunkToFitDrawsTheExactPicture();
+    void keysThatClickAFocusedButton_data();
+    void keysThatClickAFocusedButton();
     void tabMovesThroughButtonsAndFieldsFromButton1();
     void labelsAndThePictureAreaNeverTakeTheFocus();
     void clickOnKresliChangesNothing();
@@ -61,27 +91,43 @@ private slots:
     void commandLineArgumentsAreIgnored();
 
 private:
+    Session& sessionWith(QSize screen);
+
     Session session_;
+    Session smallScreen_ {smallScreen};
+    Session screenSmallerThanTheLayout_ {screenSmallerThanTheLayout};
 };
+
+Session& WindowTest::sessionWith(QSize screen)
+{
+    if (screen == smallScreen)
+        return smallScreen_;
+    if (screen == screenSmallerThanTheLayout)
+        return screenSmallerThanTheLayout_;
+    return session_;
+}
 
 void WindowTest::layoutFollowsTheFontCell_data()
 {
     QTest::addColumn<QString>("fontConfig");
-    QTest::addColumn<double>("xRatio");
-    QTest::addColumn<double>("yRatio");
-    QTest::newRow("5 x 13 cell: the layout as given") << QStringLiteral(FONTS_5X13) << 1.0 << 1.0;
-    QTest::newRow("7 x 16 cell: scaled per axis") << QStringLiteral(FONTS_7X16) << 7.0 / 5.0 << 16.0 / 13.0;
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<LayoutScale>("scale");
+    QTest::newRow("5 x 13 cell: the layout as given") << QStringLiteral(FONTS_5X13) << largeScreen << LayoutScale {1, 1};
+    QTest::newRow("7 x 16 cell: scaled per axis") << QStringLiteral(FONTS_7X16) << largeScreen << LayoutScale {7 / 5.0, 16 / 13.0};
+    // Scaled by the font, the window would be 997 x 687: both axes shrink by 800 / 997,
+    // which leaves the vertical one below the layout's own size, so that one stays at 1.
+    QTest::newRow("7 x 16 cell on an 800 x 600 screen: shrunk to fit") << QStringLiteral(FONTS_7X16) << smallScreen << LayoutScale {800 / 712.0, 1};
 }
 
 void WindowTest::layoutFollowsTheFontCell()
 {
     QFETCH(QString, fontConfig);
-    QFETCH(double, xRatio);
-    QFETCH(double, yRatio);
-    auto pestrol = session_.StartShown({fontConfig, {}, {}});
+    QFETCH(QSize, screen);
+    QFETCH(LayoutScale, scale);
+    auto pestrol = sessionWith(screen).StartShown({fontConfig, {}, {}});
     QVERIFY(pestrol);
 
-    QCOMPARE(pestrol->ClientSize(), scaled(QRect(QPoint(0, 0), E2E::ClientSize), xRatio, yRatio).size());
+    QCOMPARE(pestrol->ClientSize(), scale.Scaled(E2E::ClientSize));
 
     const XDriver::Rgb background = backgroundOf(*pestrol);
     auto boxWithin = [&](const QRect& area) {
@@ -90,17 +136,83 @@ void WindowTest::layoutFollowsTheFontCell()
     };
     // Framed controls fill their rectangle exactly; a margin around each shows only background.
     for (const QRect& control : {Button1, Button2, TextR, TextG, TextB}) {
-        const QRect expected = scaled(control, xRatio, yRatio);
+        const QRect expected = scale.Scaled(control);
         QCOMPARE(boxWithin(expected.adjusted(-6, -6, 6, 6)), expected);
     }
     // The captions' text lies inside the labels, which sit beside their fields.
     for (int row : {456, 488, 528}) {
-        const QRect label = scaled(QRect(312, row, 24, 24), xRatio, yRatio);
+        const QRect label = scale.Scaled(QRect(312, row, 24, 24));
         const QRect text = boxWithin(label.adjusted(-6, -6, 6, 6));
         QVERIFY2(!text.isEmpty() && label.contains(text), qPrintable(QStringLiteral("caption at row %1").arg(row)));
     }
     // Until the first draw, the picture area shows only its background.
-    QVERIFY(boxWithin(scaled(PictureBox, xRatio, yRatio)).isEmpty());
+    QVERIFY(boxWithin(scale.Scaled(PictureBox)).isEmpty());
+}
+
+void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout_data()
+{
+    QTest::addColumn<QString>("fontConfig");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("7 x 16 cell on 800 x 600") << QStringLiteral(FONTS_7X16) << smallScreen << QSize(800, 558);
+    QTest::newRow("7 x 16 cell on 640 x 480") << QStringLiteral(FONTS_7X16) << screenSmallerThanTheLayout << E2E::ClientSize;
+    QTest::newRow("5 x 13 cell on 640 x 480") << QStringLiteral(FONTS_5X13) << screenSmallerThanTheLayout << E2E::ClientSize;
+}
+
+void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout()
+{
+    QFETCH(QString, fontConfig);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, clientSize);
+    Session& session = sessionWith(screen);
+    auto pestrol = session.Start({fontConfig, {}, {}});
+    const XDriver::Window window = session.X().WaitForWindow(pestrol->Pid(), "Form1", std::chrono::seconds(20));
+    QVERIFY(window);
+    const XDriver::Geometry geometry = session.X().ClientGeometry(window);
+    QCOMPARE(QSize(geometry.width, geometry.height), clientSize);
+}
+
+void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
+{
+    auto pestrol = smallScreen_.StartShown({QStringLiteral(FONTS_7X16), {}, {}});
+    QVERIFY(pestrol);
+    const LayoutScale scale {800 / 712.0, 1};
+    const QRect pictureBox = scale.Scaled(PictureBox);
+    const XDriver::Pixels before = pestrol->Read(pictureBox);
+
+    pestrol->Click(scale.Scaled(Button2));
+    QVERIFY(pestrol->Answers());
+    checkPicture(before, pestrol->Read(pictureBox));
+}
+
+void WindowTest::keysThatClickAFocusedButton_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("Space") << QStringLiteral("space") << true;
+    QTest::newRow("Enter") << QStringLiteral("Return") << true;
+    QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter") << true;
+    QTest::newRow("a letter") << QStringLiteral("a") << false;
+}
+
+void WindowTest::keysThatClickAFocusedButton()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, clicks);
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    session_.X().Focus(pestrol->Window());
+    // From "kresli", the fourth Tab reaches "kresli2".
+    for (int tab = 0; tab < 4; ++tab)
+        pestrol->Press("Tab");
+    const XDriver::Pixels before = pestrol->Read(PictureBox);
+
+    pestrol->Press(key.toStdString());
+    QVERIFY(pestrol->Answers());
+    if (clicks)
+        checkPicture(before, pestrol->Read(PictureBox));
+    else
+        QVERIFY(pestrol->Read(PictureBox).rgb == before.rgb);
 }
 
 void WindowTest::tabMovesThroughButtonsAndFieldsFromButton1()
