@@ -1,9 +1,18 @@
 # cpack makes a Debian package of what cmake --install puts down.
+set(PESTROL_MAINTAINER "Pestrol developers <pestrol@example.org>" CACHE STRING
+    "Who the package names as its maintainer, as \"Name <address>\"")
+
 set(CPACK_GENERATOR DEB)
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME pestrol)
 set(CPACK_PACKAGE_VERSION ${PESTROL_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Paints a red rectangle and a fading green one over it")
-set(CPACK_PACKAGE_CONTACT "Pestrol developers")
+set(CPACK_PACKAGE_DESCRIPTION "Pestrol opens one window with a picture area, the buttons \"kresli\"
+and \"kresli2\" and the fields \"R\", \"G\" and \"B\". A click on \"kresli2\"
+paints an opaque red rectangle, then paints an overlapping green rectangle
+256 times with its opacity falling from full to none, 20 ms apart. The
+window does not respond while it draws, about five seconds.")
+set(CPACK_PACKAGE_CONTACT "${PESTROL_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries it links come from dpkg-shlibdeps; Qt loads its platform plugins, and so

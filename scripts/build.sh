@@ -6,5 +6,5 @@ set -euo pipefail
 build_dir=$1
 shift
 cmake -S "$(dirname "$0")/.." -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=ON -DPESTROL_SANITIZE=OFF "$@" >/dev/null
+    -DBUILD_TESTING=ON -DPESTROL_BUILD_HEADLESS_RUN=ON -DPESTROL_SANITIZE=OFF "$@" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

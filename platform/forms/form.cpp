@@ -1,6 +1,8 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/accessible_widgets.h"
 #include "platform/forms/font_cell.h"
+#include "platform/forms/label_pairing.h"
 #include "platform/forms/layout_scale.h"
 
 #include <QScreen>
@@ -10,7 +12,7 @@
 
 namespace Forms {
 
-Form::Form() : Control(std::make_unique<QWidget>()) {}
+Form::Form() : Control(std::make_unique<FormWindow>()) {}
 
 void Form::SetClientSize(Drawing::Size size)
 {
@@ -28,6 +30,7 @@ void Form::Show()
         loaded_ = true;
         ScaleToFont();
         OrderTabStops();
+        PairFieldsWithLabels(*Widget());
     }
     Widget()->show();
 }

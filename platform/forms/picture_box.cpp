@@ -1,9 +1,9 @@
 #include "platform/forms/picture_box.h"
 
-#include <QWidget>
+#include "platform/forms/accessible_widgets.h"
 
 namespace Forms {
 
-PictureBox::PictureBox() : Control(std::make_unique<QWidget>()) {}
+PictureBox::PictureBox() : Control(std::make_unique<PictureArea>()) {}
 
 } // namespace Forms

@@ -34,6 +34,10 @@ int main(int argc, char** argv)
     std::string commandLine = commandLineAfterProgramName(argc, argv);
 
     Runtime::IgnoreUnusableScaleFactor();
+    // Qt 6.4 asks the session once, as it starts, whether a screen reader runs, and never
+    // again: a screen reader started later would not find the window. So the window is
+    // always offered on the session's accessibility bus, where there is one.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     guard->RequireUsableScreen();

@@ -1,0 +1,39 @@
+#include "platform/forms/label_pairing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+// A field takes as its label the one on its row, to its left, and no other.
+class LabelPairingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fieldTakesOnlyTheLabelOnItsRowToItsLeft_data()
+    {
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<bool>("paired");
+        QTest::newRow("on the row, to the left") << QRect(312, 456, 24, 24) << true;
+        QTest::newRow("on the row, to the right") << QRect(450, 456, 24, 24) << false;
+        QTest::newRow("to the left, a row above") << QRect(312, 420, 24, 24) << false;
+        QTest::newRow("to the left, a row below") << QRect(312, 488, 24, 24) << false;
+    }
+
+    void fieldTakesOnlyTheLabelOnItsRowToItsLeft()
+    {
+        QFETCH(QRect, label);
+        QFETCH(bool, paired);
+        QWidget window;
+        auto* caption = new QLabel(QStringLiteral("R"), &window);
+        caption->setGeometry(label);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(352, 456, 88, 20);
+
+        Forms::PairFieldsWithLabels(window);
+        QCOMPARE(caption->buddy() == field, paired);
+    }
+};
+
+QTEST_MAIN(LabelPairingTest)
+#include "tst_label_pairing.moc"
