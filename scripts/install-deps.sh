@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
     "$@"
     g++ cmake pkg-config
-    qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
+    qt6-base-dev qt6-base-private-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
+    libwayland-dev
     fonts-dejavu-core
     xvfb xauth
+    sway grim util-linux
     desktop-file-utils dpkg-dev file lintian appstream man-db python3-debian
     dbus at-spi2-core libglib2.0-bin x11-utils python3 python3-gi gir1.2-atspi-2.0
 )

@@ -1,20 +1,36 @@
 #include "platform/drawing/backing_store_surface.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 
 namespace Drawing {
 
 void BackingStoreSurface::Fill(const QRect& area, Color color)
 {
     QBackingStore* store = window_ ? window_->backingStore() : nullptr;
-    if (!store)
+    // Until the window is exposed the toolkit has painted nothing to blend over.
+    if (!store || !window_->windowHandle() || !window_->windowHandle()->isExposed())
         return;
+    auto* shown = dynamic_cast<QImage*>(store->paintDevice());
+    if (!shown)
+        return;
+
+    // Where the store has an alpha channel (as on Wayland), beginning to paint clears the
+    // area to transparent, so the blend is made on a copy of what is shown there.
+    const QRect pixels = QRectF(QRectF(area).topLeft() * shown->devicePixelRatio(), QRectF(area).size() * shown->devicePixelRatio())
+                             .toAlignedRect();
+    QImage blended = shown->copy(pixels);
+    blended.setDevicePixelRatio(1);
+    QPainter(&blended).fillRect(blended.rect(), QColor(color.R(), color.G(), color.B(), color.A()));
+
     const QRegion region(area);
     store->beginPaint(region);
     QPainter painter(store->paintDevice());
-    painter.fillRect(area, QColor(color.R(), color.G(), color.B(), color.A()));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(area), blended);
     painter.end();
     store->endPaint();
     store->flush(region, window_->windowHandle());

@@ -1,6 +1,7 @@
 #include "platform/drawing/window_surface.h"
 
 #include "platform/drawing/backing_store_surface.h"
+#include "platform/drawing/wayland_surface.h"
 #include "platform/drawing/xrender_surface.h"
 
 #include <QGuiApplication>
@@ -9,8 +10,12 @@ namespace Drawing {
 
 std::unique_ptr<WindowSurface> WindowSurface::For(QWidget* window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
         if (auto surface = XRenderSurface::Create(window))
+            return surface;
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        if (auto surface = WaylandSurface::Create(window))
             return surface;
     }
     return std::make_unique<BackingStoreSurface>(window);

@@ -10,8 +10,8 @@ using namespace std::chrono_literals;
 
 namespace E2E {
 
-Session::Session(QSize screen, int depth)
-    : display_(screen.width(), screen.height(), depth), x_(std::make_unique<XDriver::XClient>(display_.Name()))
+Session::Session(QSize screen, int depth, const std::vector<std::string>& serverArguments)
+    : display_(screen.width(), screen.height(), depth, serverArguments), x_(std::make_unique<XDriver::XClient>(display_.Name()))
 {
 }
 

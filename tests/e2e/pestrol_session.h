@@ -88,7 +88,8 @@ private:
 // Each test binary runs its own X server.
 class Session {
 public:
-    explicit Session(QSize screen = {1600, 1200}, int depth = 24);
+    // serverArguments go to the X server as well.
+    explicit Session(QSize screen = {1600, 1200}, int depth = 24, const std::vector<std::string>& serverArguments = {});
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wayland-client.h>
+
+namespace Drawing {
+
+// The function of libwayland-client that the Wayland fill path calls, looked up in the
+// copy that the toolkit's Wayland plugin has loaded, so that runs on other platforms do
+// not load it at start-up.
+struct WaylandLibrary {
+    // Null where the library cannot be opened or lacks the function.
+    static const WaylandLibrary* Load();
+
+    decltype(&wl_display_flush) display_flush;
+};
+
+} // namespace Drawing

@@ -1,0 +1,61 @@
+#include "platform/drawing/wayland_surface.h"
+
+#include "platform/drawing/wayland_library.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
+
+namespace Drawing {
+namespace {
+
+// When all its buffers are still with the compositor, the toolkit waits for one by
+// dispatching the compositor's events there and then, and it closes the window as soon as
+// it reads a close request: in the middle of painting it, which crashes. A close while a
+// fill is made is put off until the event loop runs again, as on other platforms.
+class CloseDeferral final : public QObject {
+public:
+    explicit CloseDeferral(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~CloseDeferral() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
+std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    const WaylandLibrary* wayland = display ? WaylandLibrary::Load() : nullptr;
+    if (!wayland)
+        return nullptr;
+    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display));
+}
+
+void WaylandSurface::Fill(const QRect& area, Color color)
+{
+    if (!window_)
+        return;
+    const CloseDeferral deferral(window_);
+    toolkitSurface_.Fill(area, color);
+    wayland_.display_flush(display_);
+}
+
+} // namespace Drawing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/drawing/backing_store_surface.h"
+
+struct wl_display;
+
+namespace Drawing {
+
+struct WaylandLibrary;
+
+// Paints into the toolkit's image of the window, as on other platforms, and sends the new
+// picture to the compositor at once. The toolkit sends its requests when its event loop
+// waits or when it runs out of buffers: while a handler runs, every few fills only.
+class WaylandSurface final : public WindowSurface {
+public:
+    // Null where the toolkit does not talk to a Wayland compositor.
+    static std::unique_ptr<WaylandSurface> Create(QWidget* window);
+
+    void Fill(const QRect& area, Color color) override;
+
+private:
+    WaylandSurface(QWidget* window, const WaylandLibrary& wayland, wl_display* display)
+        : window_(window), toolkitSurface_(window), wayland_(wayland), display_(display)
+    {
+    }
+
+    QPointer<QWidget> window_;
+    BackingStoreSurface toolkitSurface_;
+    const WaylandLibrary& wayland_;
+    wl_display* display_;
+};
+
+} // namespace Drawing

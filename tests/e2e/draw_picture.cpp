@@ -1,0 +1,32 @@
+#include "draw_picture.h"
+
+#include <QTest>
+
+namespace E2E {
+
+QRect Scaled(const QRect& rect, int factor)
+{
+    return {rect.topLeft() * factor, rect.size() * factor};
+}
+
+void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor)
+{
+    QCOMPARE(after.width, before.width);
+    QCOMPARE(after.height, before.height);
+    const QRect first = Scaled(FirstRectangle, factor);
+    const QRect second = Scaled(SecondRectangle, factor);
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const XDriver::Rgb& shown = after.At(x, y);
+            const QPoint at(x, y);
+            if (second.contains(at))
+                QVERIFY2(Near(shown, Green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2").arg(x).arg(y)));
+            else if (first.contains(at))
+                QVERIFY2(shown == Red, qPrintable(QStringLiteral("first rectangle at %1,%2").arg(x).arg(y)));
+            else
+                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched at %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+} // namespace E2E

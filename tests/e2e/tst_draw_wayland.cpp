@@ -1,0 +1,172 @@
+#include "draw_picture.h"
+#include "wayland_session.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace E2E;
+
+namespace {
+
+// The default headless output is too small for the window at twice the scale.
+const std::vector<std::string> twiceTheScale {"output HEADLESS-1 mode 2000x1400 scale 2"};
+
+bool isGreenAt(WaylandPestrol& pestrol, QPoint at)
+{
+    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);
+}
+
+// Clicks "kresli2" and waits until the run has painted its second rectangle.
+bool startRun(WaylandPestrol& pestrol)
+{
+    pestrol.Click(Button2);
+    QElapsedTimer waited;
+    waited.start();
+    while (!isGreenAt(pestrol, SecondRectangle.center())) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+} // namespace
+
+class DrawOnWaylandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowIsForm1AtItsSizeWithItsAppId();
+    void aRunPaintsBothRectanglesAndNothingElse_data();
+    void aRunPaintsBothRectanglesAndNothingElse();
+    void duringARunTheShownPictureIsExact();
+    void aResizeByTheCompositorRepaintsTheRectanglesAway();
+    void aClickDuringARunStartsOneMoreRunAfterIt();
+    void aCloseRequestEndsTheProgramWithStatusZero_data();
+    void aCloseRequestEndsTheProgramWithStatusZero();
+};
+
+void DrawOnWaylandTest::theWindowIsForm1AtItsSizeWithItsAppId()
+{
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY2(pestrol, "no window Form1 of the process");
+    QCOMPARE(pestrol->ClientSize(), ClientSize);
+    QCOMPARE(QString::fromStdString(pestrol->View().appId), QStringLiteral("pestrol"));
+}
+
+void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse_data()
+{
+    QTest::addColumn<std::vector<std::string>>("outputConfig");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("at scale 1") << std::vector<std::string>() << 1;
+    QTest::newRow("at scale 2") << twiceTheScale << 2;
+}
+
+void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
+{
+    QFETCH(std::vector<std::string>, outputConfig);
+    QFETCH(int, factor);
+    WaylandSession session(outputConfig);
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    QCOMPARE(pestrol->ClientSize(), ClientSize);
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    QCOMPARE(before.width, AboveTheControls.width() * factor);
+
+    QElapsedTimer run;
+    run.start();
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    const qint64 took = run.elapsed();
+    const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
+    CheckPicture(before, afterOneRun, factor);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(took >= 5000 && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
+
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawOnWaylandTest::duringARunTheShownPictureIsExact()
+{
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    QElapsedTimer run;
+    run.start();
+    QVERIFY(startRun(*pestrol));
+    // Each fill reaches the compositor before the pause after it: every read shows what
+    // the fills so far have made, while the run still holds the window.
+    for (const qint64 at : {1000, 2500, 4000}) {
+        while (run.elapsed() < at)
+            QTest::qSleep(5);
+        CheckPicture(before, pestrol->Read(AboveTheControls));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(pestrol->Answers());
+    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+}
+
+void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
+{
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    QVERIFY(isGreenAt(*pestrol, SecondRectangle.center()));
+
+    pestrol->Resize(ClientSize + QSize(40, 30));
+    for (int attempt = 0; attempt < 200 && pestrol->ClientSize() != ClientSize + QSize(40, 30); ++attempt)
+        QTest::qSleep(20);
+    QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
+    const QRect both = FirstRectangle | SecondRectangle;
+    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(both);
+    QVERIFY(repainted);
+    QCOMPARE(CountOf(*repainted, background), repainted->width * repainted->height);
+}
+
+void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
+{
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    QElapsedTimer runs;
+    runs.start();
+    QVERIFY(startRun(*pestrol));
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers(60000));
+    QVERIFY2(runs.elapsed() >= 10000 && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
+}
+
+void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero_data()
+{
+    QTest::addColumn<bool>("duringARun");
+    QTest::newRow("when idle") << false;
+    QTest::newRow("during a run, once it has returned") << true;
+}
+
+void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero()
+{
+    QFETCH(bool, duringARun);
+    WaylandSession session;
+    auto pestrol = session.StartShown();
+    QVERIFY(pestrol);
+    QElapsedTimer run;
+    run.start();
+    if (duringARun)
+        QVERIFY(startRun(*pestrol));
+    pestrol->RequestClose();
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    if (duringARun)
+        QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(DrawOnWaylandTest)
+#include "tst_draw_wayland.moc"

@@ -1,0 +1,144 @@
+#include "wayland_session.h"
+
+#include <QThread>
+
+#include <chrono>
+
+namespace E2E {
+
+WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
+    : compositor_(configLines), pointer_(compositor_.SocketPath())
+{
+}
+
+XDriver::ClientEnvironment WaylandSession::clientEnvironment(const Launch& launch) const
+{
+    // No X display: the client goes to the compositor.
+    XDriver::ClientEnvironment environment {{}, runtimeDir_.Path(), launch.fontConfig.toStdString(),
+                                            {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland"}};
+    for (const QString& change : launch.environment)
+        environment.extra.push_back(change.toStdString());
+    return environment;
+}
+
+std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
+{
+    compositor_.Command("seat - cursor set 0 0");
+    std::vector<std::string> command {PESTROL_BINARY};
+    for (const QString& argument : launch.arguments)
+        command.push_back(argument.toStdString());
+    return std::make_unique<WaylandPestrol>(compositor_, command, clientEnvironment(launch), launch);
+}
+
+std::unique_ptr<WaylandPestrol> WaylandSession::StartShown(const Launch& launch)
+{
+    auto pestrol = Start(launch);
+    return pestrol->Shown() ? std::move(pestrol) : nullptr;
+}
+
+WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const std::vector<std::string>& command,
+                               const XDriver::ClientEnvironment& environment, const Launch& launch)
+    : compositor_(compositor), process_(command, environment, launch.readErrors, launch.inChild)
+{
+}
+
+bool WaylandPestrol::Shown()
+{
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (auto view = compositor_.FindView(Pid(), "Form1"); view && view->width > 0) {
+            view_ = *view;
+            return Settled(QRect(QPoint(0, 0), ClientSize())).has_value();
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+WayDriver::View WaylandPestrol::View()
+{
+    if (auto view = compositor_.FindView(Pid(), "Form1"))
+        view_ = *view;
+    return view_;
+}
+
+QSize WaylandPestrol::ClientSize()
+{
+    const WayDriver::View view = View();
+    return {view.width, view.height};
+}
+
+XDriver::Pixels WaylandPestrol::Read(const QRect& area)
+{
+    return compositor_.Grab(view_.x + area.x(), view_.y + area.y(), area.width(), area.height());
+}
+
+XDriver::Pixels WaylandPestrol::ReadClient()
+{
+    return Read(QRect(QPoint(0, 0), ClientSize()));
+}
+
+std::optional<XDriver::Pixels> WaylandPestrol::Settled(const QRect& area)
+{
+    XDriver::Pixels last = Read(area);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QThread::msleep(30);
+        XDriver::Pixels now = Read(area);
+        if (now.rgb == last.rgb)
+            return now;
+        last = std::move(now);
+    }
+    return std::nullopt;
+}
+
+void WaylandPestrol::MoveTo(QPoint at)
+{
+    const QPoint onLayout = at + QPoint(view_.x, view_.y);
+    compositor_.Command("seat - cursor set " + std::to_string(onLayout.x()) + " " + std::to_string(onLayout.y()));
+}
+
+void WaylandPestrol::Click(const QRect& control)
+{
+    MoveTo(control.center());
+    compositor_.Command("seat - cursor press button1");
+    compositor_.Command("seat - cursor release button1");
+}
+
+bool WaylandPestrol::Answers(int timeoutMs)
+{
+    // The left end of the button, clear of the cursor that the compositor shows in the middle.
+    const QRect watched(Button1.topLeft(), QSize(Button1.width() / 3, Button1.height()));
+    const auto lookChanges = [&](const XDriver::Pixels& from) {
+        for (int waited = 0; waited < timeoutMs; waited += 20) {
+            if (Read(watched).rgb != from.rgb)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    };
+    const XDriver::Pixels away = Read(watched);
+    MoveTo(Button1.center());
+    if (!lookChanges(away))
+        return false;
+    const XDriver::Pixels hovered = Read(watched);
+    compositor_.Command("seat - cursor set 0 0");
+    return lookChanges(hovered) && Read(watched).rgb == away.rgb;
+}
+
+void WaylandPestrol::RequestClose()
+{
+    compositor_.Command("[con_id=" + std::to_string(View().id) + "] kill");
+}
+
+void WaylandPestrol::Resize(QSize size)
+{
+    compositor_.Command("[con_id=" + std::to_string(View().id) + "] resize set width " + std::to_string(size.width())
+                        + " px height " + std::to_string(size.height()) + " px");
+}
+
+int WaylandPestrol::WaitForExit(int timeoutMs)
+{
+    const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
+    return status && *status >= 0 ? *status : -1;
+}
+
+} // namespace E2E

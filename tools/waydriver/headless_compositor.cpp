@@ -1,0 +1,214 @@
+#include "headless_compositor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <pwd.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace WayDriver {
+namespace {
+
+// A background that no fill of the program uses.
+constexpr const char* baseConfig = R"(xwayland disable
+output * bg #204060 solid_color
+default_border none
+default_floating_border none
+focus_follows_mouse no
+for_window [app_id="(?i)^pestrol$"] floating enable
+)";
+
+std::optional<std::string> firstEntry(const fs::path& folder, const std::string& prefix, const std::string& suffix)
+{
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(suffix))
+            return entry.path().string();
+    }
+    return std::nullopt;
+}
+
+std::optional<View> findView(const QJsonObject& node, long pid, const QString& title)
+{
+    if (node.value(QLatin1String("pid")).toInteger() == pid && node.value(QLatin1String("name")).toString() == title) {
+        const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+        const QJsonObject windowRect = node.value(QLatin1String("window_rect")).toObject();
+        View view;
+        view.id = node.value(QLatin1String("id")).toInteger();
+        view.appId = node.value(QLatin1String("app_id")).toString().toStdString();
+        view.x = rect.value(QLatin1String("x")).toInt() + windowRect.value(QLatin1String("x")).toInt();
+        view.y = rect.value(QLatin1String("y")).toInt() + windowRect.value(QLatin1String("y")).toInt();
+        view.width = windowRect.value(QLatin1String("width")).toInt();
+        view.height = windowRect.value(QLatin1String("height")).toInt();
+        return view;
+    }
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+            if (auto view = findView(child.toObject(), pid, title))
+                return view;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLines)
+{
+    std::string pattern = (fs::temp_directory_path() / "pestrol-sway-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder for sway");
+    directory_ = pattern;
+    fs::permissions(directory_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                    | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path runtime = fs::path(directory_) / "runtime";
+    const fs::path config = fs::path(directory_) / "config";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    {
+        std::ofstream file(config);
+        file << baseConfig;
+        for (const std::string& line : configLines)
+            file << line << '\n';
+    }
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || chown(runtime.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+            throw std::runtime_error("cannot hand the runtime folder to nobody");
+    }
+
+    server_ = fork();
+    if (server_ == 0) {
+        setpgid(0, 0);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("WLR_BACKENDS", "headless", 1);
+        setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
+        setenv("WLR_RENDERER", "pixman", 1);
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "I3SOCK"})
+            unsetenv(name);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        // The compositor goes with whoever started it, even when that one crashes.
+        if (asRoot)
+            execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM",
+                   "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
+        else
+            execlp("setpriv", "setpriv", "--pdeathsig=TERM", "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (server_ < 0)
+        throw std::runtime_error("cannot start sway");
+
+    for (auto waited = 0ms; waited < 20s; waited += 20ms) {
+        // The socket's lock file is made first, then the socket beside it.
+        const auto lock = firstEntry(runtime, "wayland-", ".lock");
+        const auto ipc = firstEntry(runtime, "sway-ipc.", ".sock");
+        if (lock && ipc && fs::exists(lock->substr(0, lock->size() - 5))) {
+            socket_ = lock->substr(0, lock->size() - 5);
+            ipcSocket_ = *ipc;
+            if (Message({"-t", "get_version"}))
+                return;
+        }
+        if (waitpid(server_, nullptr, WNOHANG) == server_) {
+            server_ = -1;
+            break;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    Stop();
+    throw std::runtime_error("sway did not start (is it installed?)");
+}
+
+HeadlessCompositor::~HeadlessCompositor()
+{
+    Stop();
+}
+
+void HeadlessCompositor::Stop()
+{
+    if (server_ > 0) {
+        kill(-server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+        server_ = -1;
+    }
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+}
+
+std::optional<std::string> HeadlessCompositor::Message(const std::vector<std::string>& arguments)
+{
+    QStringList list {QStringLiteral("-s"), QString::fromStdString(ipcSocket_)};
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), list);
+    if (!swaymsg.waitForFinished(10000) || swaymsg.exitStatus() != QProcess::NormalExit || swaymsg.exitCode() != 0)
+        return std::nullopt;
+    return swaymsg.readAllStandardOutput().toStdString();
+}
+
+bool HeadlessCompositor::Command(const std::string& command)
+{
+    return Message({command}).has_value();
+}
+
+std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& title)
+{
+    const std::optional<std::string> tree = Message({"-t", "get_tree"});
+    if (!tree)
+        return std::nullopt;
+    return findView(QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object(), pid, QString::fromStdString(title));
+}
+
+XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
+{
+    QProcess grim;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromStdString(socket_));
+    grim.setProcessEnvironment(environment);
+    const QString geometry = QStringLiteral("%1,%2 %3x%4").arg(x).arg(y).arg(width).arg(height);
+    grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"), geometry, QStringLiteral("-")});
+    XDriver::Pixels pixels;
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return pixels;
+
+    // A binary portable pixmap: "P6", width, height, maximum value 255, then RGB bytes.
+    const QByteArray data = grim.readAllStandardOutput();
+    int fields[3] = {};
+    qsizetype at = 2;
+    for (int& field : fields) {
+        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at])))
+            ++at;
+        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])))
+            field = field * 10 + (data[at++] - '0');
+    }
+    ++at;
+    if (!data.startsWith("P6") || fields[2] != 255 || data.size() - at < qsizetype(fields[0]) * fields[1] * 3)
+        return pixels;
+    pixels.width = fields[0];
+    pixels.height = fields[1];
+    pixels.rgb.reserve(std::size_t(pixels.width) * pixels.height);
+    for (qsizetype i = at; i + 2 < data.size() && pixels.rgb.size() < pixels.rgb.capacity(); i += 3)
+        pixels.rgb.push_back({static_cast<unsigned char>(data[i]), static_cast<unsigned char>(data[i + 1]), static_cast<unsigned char>(data[i + 2])});
+    return pixels;
+}
+
+} // namespace WayDriver

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "x_client.h"
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace WayDriver {
+
+// Where the compositor shows a client's window, in its layout's logical pixels.
+struct View {
+    long id = 0;
+    std::string appId;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A headless sway of its own, with its own runtime folder and configuration; stopped and
+// removed when destroyed. sway refuses to run as root, so under root it runs as nobody.
+class HeadlessCompositor {
+public:
+    // configLines are added to the configuration, for example an output's mode and scale.
+    explicit HeadlessCompositor(const std::vector<std::string>& configLines = {});
+    ~HeadlessCompositor();
+    HeadlessCompositor(const HeadlessCompositor&) = delete;
+    HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
+
+    // The absolute path for WAYLAND_DISPLAY.
+    const std::string& SocketPath() const { return socket_; }
+
+    // Runs one swaymsg command; false when sway refused it.
+    bool Command(const std::string& command);
+    std::optional<View> FindView(long pid, const std::string& title);
+    // The output's pixels of that part of the layout, at the output's scale.
+    XDriver::Pixels Grab(int x, int y, int width, int height);
+
+private:
+    void Stop();
+    std::optional<std::string> Message(const std::vector<std::string>& arguments);
+
+    std::string directory_;
+    std::string socket_;
+    std::string ipcSocket_;
+    pid_t server_ = -1;
+};
+
+} // namespace WayDriver
