@@ -2,11 +2,11 @@
 // shown window, Graphics::FillRectangle then Sleep(20), 257 times. Prints the mean time
 // of one FillRectangle, in milliseconds.
 
-#include "platform/drawing/graphics.h"
-#include "platform/drawing/solid_brush.h"
-#include "platform/forms/form.h"
-#include "platform/forms/picture_box.h"
-#include "platform/kernel/sleep.h"
+#include "drawing/graphics.h"
+#include "drawing/solid_brush.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
+#include "kernel/sleep.h"
 
 #include <QApplication>
 #include <QTimer>

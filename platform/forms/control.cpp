@@ -1,6 +1,6 @@
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
-#include "platform/drawing/graphics.h"
+#include "drawing/graphics.h"
 
 #include <QString>
 #include <QWidget>

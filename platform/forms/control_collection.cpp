@@ -1,6 +1,6 @@
-#include "platform/forms/control_collection.h"
+#include "forms/control_collection.h"
 
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 #include <QWidget>
 

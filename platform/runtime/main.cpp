@@ -1,7 +1,7 @@
-#include "platform/runtime/display_failure.h"
-#include "platform/runtime/entry.h"
-#include "platform/runtime/scale_factor.h"
-#include "platform/runtime/standard_streams.h"
+#include "runtime/display_failure.h"
+#include "runtime/entry.h"
+#include "runtime/scale_factor.h"
+#include "runtime/standard_streams.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "pestrol_session.h"
 
-#include "platform/forms/layout_scale.h"
+#include "forms/layout_scale.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "platform/drawing/color.h"
-#include "platform/drawing/solid_brush.h"
+#include "drawing/color.h"
+#include "drawing/solid_brush.h"
 
 #include <QTest>
 

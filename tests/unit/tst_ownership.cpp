@@ -3,10 +3,10 @@
 
 #include "Form1.h"
 
-#include "platform/forms/application.h"
-#include "platform/forms/button.h"
-#include "platform/forms/form.h"
-#include "platform/forms/picture_box.h"
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
 
 #include <QApplication>
 #include <QTest>
