@@ -7,10 +7,10 @@ jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+ctest --test-dir "$root/build" --no-tests=error --output-on-failure --parallel "$jobs"
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DPESTROL_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
+    ctest --test-dir "$root/build-sanitize" --no-tests=error --output-on-failure --parallel "$jobs"

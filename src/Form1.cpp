@@ -1,10 +1,10 @@
 #include "Form1.h"
 
-#include "platform/forms/button.h"
-#include "platform/forms/label.h"
-#include "platform/forms/picture_box.h"
-#include "platform/forms/text_box.h"
-#include "platform/kernel/sleep.h"
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/picture_box.h"
+#include "forms/text_box.h"
+#include "kernel/sleep.h"
 
 namespace Pestrol {
 

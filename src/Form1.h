@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/drawing/graphics.h"
-#include "platform/drawing/solid_brush.h"
-#include "platform/forms/form.h"
+#include "drawing/graphics.h"
+#include "drawing/solid_brush.h"
+#include "forms/form.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "platform/forms/application.h"
-#include "platform/runtime/entry.h"
-#include "platform/runtime/thread.h"
+#include "forms/application.h"
+#include "runtime/entry.h"
+#include "runtime/thread.h"
 
 using Runtime::ApartmentState;
 using Runtime::Thread;

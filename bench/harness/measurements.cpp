@@ -72,7 +72,7 @@ std::string inWords(XDriver::Rgb colour)
 void unpaintFirstRectangle(Context& context, ShownProgram& program)
 {
     context.x.MapWindowOver(program.Window(), firstRectangleX - 10, firstRectangleY - 10, 20, 20);
-    context.x.UnmapCover();
+    context.x.DestroyCover();
     const auto deadline = Clock::now() + seconds(5);
     // Until the window repaints it, the uncovered area shows what the black cover left.
     for (XDriver::Rgb shown = red; shown == red || shown == XDriver::Rgb {0, 0, 0}; shown = firstRectanglePixel(context, program)) {

@@ -30,8 +30,10 @@ ShownProgram::ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment
     int pipeEnds[2] = {-1, -1};
     if (options.captureOutput && pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw ProbeFailed(name_, "cannot make a pipe for its output");
-    const auto start = Clock::now();
-    pid_ = XDriver::StartClient(command, environment, pipeEnds[1]);
+    const auto started = Clock::now();
+    XDriver::ClientStart start;
+    start.outputFd = pipeEnds[1];
+    pid_ = XDriver::StartClient(command, environment, start);
     if (options.captureOutput) {
         close(pipeEnds[1]);
         output_ = pipeEnds[0];
@@ -43,7 +45,7 @@ ShownProgram::ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
     Ping();
     AwaitAnswer(options.timeout);
-    startupMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    startupMs_ = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
 ShownProgram::~ShownProgram()

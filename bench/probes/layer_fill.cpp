@@ -4,11 +4,11 @@
 // [RUNS]; half a second after the window is shown, it does the runs, prints the mean time
 // of one FillRectangle in each, in milliseconds, and ends.
 
-#include "platform/drawing/graphics.h"
-#include "platform/drawing/solid_brush.h"
-#include "platform/forms/form.h"
-#include "platform/forms/picture_box.h"
-#include "platform/kernel/sleep.h"
+#include "drawing/graphics.h"
+#include "drawing/solid_brush.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
+#include "kernel/sleep.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/drawing/backing_store_surface.h"
+#include "drawing/backing_store_surface.h"
 
 #include <QBackingStore>
 #include <QImage>

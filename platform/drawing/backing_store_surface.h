@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/window_surface.h"
+#include "drawing/window_surface.h"
 
 #include <QPointer>
 #include <QWidget>

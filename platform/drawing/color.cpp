@@ -1,4 +1,4 @@
-#include "platform/drawing/color.h"
+#include "drawing/color.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
-#include "platform/drawing/graphics.h"
+#include "drawing/graphics.h"
 
-#include "platform/drawing/solid_brush.h"
-#include "platform/drawing/window_surface.h"
+#include "drawing/solid_brush.h"
+#include "drawing/window_surface.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "platform/drawing/wayland_library.h"
+#include "drawing/wayland_library.h"
 
 #include <dlfcn.h>
 

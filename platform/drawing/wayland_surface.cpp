@@ -1,6 +1,6 @@
-#include "platform/drawing/wayland_surface.h"
+#include "drawing/wayland_surface.h"
 
-#include "platform/drawing/wayland_library.h"
+#include "drawing/wayland_library.h"
 
 #include <QEvent>
 #include <QGuiApplication>

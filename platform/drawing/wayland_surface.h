@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/backing_store_surface.h"
+#include "drawing/backing_store_surface.h"
 
 struct wl_display;
 

@@ -1,8 +1,8 @@
-#include "platform/drawing/window_surface.h"
+#include "drawing/window_surface.h"
 
-#include "platform/drawing/backing_store_surface.h"
-#include "platform/drawing/wayland_surface.h"
-#include "platform/drawing/xrender_surface.h"
+#include "drawing/backing_store_surface.h"
+#include "drawing/wayland_surface.h"
+#include "drawing/xrender_surface.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/color.h"
+#include "drawing/color.h"
 
 #include <memory>
 

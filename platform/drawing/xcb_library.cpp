@@ -1,4 +1,4 @@
-#include "platform/drawing/xcb_library.h"
+#include "drawing/xcb_library.h"
 
 #include <dlfcn.h>
 

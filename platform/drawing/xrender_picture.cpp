@@ -1,4 +1,4 @@
-#include "platform/drawing/xrender_picture.h"
+#include "drawing/xrender_picture.h"
 
 #include <cstdlib>
 #include <optional>

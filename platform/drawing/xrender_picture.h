@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawing/color.h"
-#include "platform/drawing/xcb_library.h"
+#include "drawing/color.h"
+#include "drawing/xcb_library.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "platform/drawing/xrender_surface.h"
+#include "drawing/xrender_surface.h"
 
-#include "platform/drawing/backing_store_surface.h"
+#include "drawing/backing_store_surface.h"
 
 #include <QRect>
 

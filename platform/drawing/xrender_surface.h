@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawing/window_surface.h"
-#include "platform/drawing/xrender_picture.h"
+#include "drawing/window_surface.h"
+#include "drawing/xrender_picture.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/forms/accessible_widgets.h"
+#include "forms/accessible_widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "platform/forms/application.h"
+#include "forms/application.h"
 
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "platform/forms/button.h"
+#include "forms/button.h"
 
-#include "platform/runtime/handler_failure.h"
+#include "runtime/handler_failure.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
-#include "platform/drawing/graphics.h"
+#include "drawing/graphics.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,7 +9,10 @@ namespace Forms {
 
 Control::Control(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
 
-Control::~Control() = default;
+Control::~Control()
+{
+    DeleteChildrenThenWindow();
+}
 
 void Control::SetLocation(Drawing::Point location)
 {
@@ -66,8 +69,14 @@ std::unique_ptr<Drawing::Graphics> Control::CreateGraphics()
 
 void Control::Dispose(bool disposing)
 {
-    if (!disposing)
-        return;
+    if (disposing)
+        DeleteChildrenThenWindow();
+}
+
+void Control::DeleteChildrenThenWindow()
+{
+    // Qt deletes the child windows a window still has when it is deleted; the children's
+    // windows are theirs, so they go first and Qt finds none of them.
     controls_.Clear();
     widget_.reset();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/drawing/point.h"
-#include "platform/drawing/size.h"
-#include "platform/forms/control_collection.h"
-#include "platform/runtime/event_handler.h"
-#include "platform/runtime/object.h"
+#include "drawing/point.h"
+#include "drawing/size.h"
+#include "forms/control_collection.h"
+#include "runtime/event_handler.h"
+#include "runtime/object.h"
 
 #include <memory>
 #include <string_view>
@@ -62,8 +62,10 @@ private:
 
     // How a kind of control shows its text; a control that shows none ignores it.
     virtual void ShowText(const QString& text);
+    void DeleteChildrenThenWindow();
 
     std::unique_ptr<QWidget> widget_;
+    Control* parent_ = nullptr;
     int tabIndex_ = 0;
     int layoutSuspensions_ = 0;
     ControlCollection controls_ {*this};

@@ -13,7 +13,9 @@ class ControlCollection {
 public:
     explicit ControlCollection(Control& owner) : owner_(owner) {}
 
-    // Takes ownership of the control and shows it in the owner.
+    // Takes ownership of the control and shows it in the owner. Throws
+    // std::invalid_argument, and takes nothing, for a null or disposed control, a control
+    // that already belongs to one, a control that holds the owner, and a disposed owner.
     void Add(Control* control);
 
     void Clear() { controls_.clear(); }

@@ -1,4 +1,4 @@
-#include "platform/forms/font_cell.h"
+#include "forms/font_cell.h"
 
 #include <QFontMetricsF>
 #include <QString>

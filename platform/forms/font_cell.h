@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/size.h"
+#include "drawing/size.h"
 
 class QFont;
 

@@ -1,9 +1,9 @@
-#include "platform/forms/form.h"
+#include "forms/form.h"
 
-#include "platform/forms/accessible_widgets.h"
-#include "platform/forms/font_cell.h"
-#include "platform/forms/label_pairing.h"
-#include "platform/forms/layout_scale.h"
+#include "forms/accessible_widgets.h"
+#include "forms/font_cell.h"
+#include "forms/label_pairing.h"
+#include "forms/layout_scale.h"
 
 #include <QScreen>
 #include <QWidget>

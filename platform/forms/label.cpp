@@ -1,4 +1,4 @@
-#include "platform/forms/label.h"
+#include "forms/label.h"
 
 #include <QLabel>
 

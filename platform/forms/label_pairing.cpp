@@ -1,4 +1,4 @@
-#include "platform/forms/label_pairing.h"
+#include "forms/label_pairing.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "platform/forms/picture_box.h"
+#include "forms/picture_box.h"
 
-#include "platform/forms/accessible_widgets.h"
+#include "forms/accessible_widgets.h"
 
 namespace Forms {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/control.h"
+#include "forms/control.h"
 
 namespace Forms {
 

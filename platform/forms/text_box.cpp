@@ -1,4 +1,4 @@
-#include "platform/forms/text_box.h"
+#include "forms/text_box.h"
 
 #include <QLineEdit>
 

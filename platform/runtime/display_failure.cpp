@@ -1,4 +1,4 @@
-#include "platform/runtime/display_failure.h"
+#include "runtime/display_failure.h"
 
 #include <QGuiApplication>
 #include <QList>

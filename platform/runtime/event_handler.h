@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/event_args.h"
-#include "platform/runtime/object.h"
+#include "runtime/event_args.h"
+#include "runtime/object.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/runtime/handler_failure.h"
+#include "runtime/handler_failure.h"
 
 #include <cxxabi.h>
 

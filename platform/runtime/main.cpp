@@ -1,10 +1,12 @@
-#include "platform/runtime/display_failure.h"
-#include "platform/runtime/entry.h"
-#include "platform/runtime/scale_factor.h"
-#include "platform/runtime/standard_streams.h"
+#include "runtime/display_failure.h"
+#include "runtime/entry.h"
+#include "runtime/scale_factor.h"
+#include "runtime/standard_streams.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -46,5 +48,12 @@ int main(int argc, char** argv)
     // Docks and task bars find the desktop entry, and so the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
 
-    return WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
+    const int status = WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4's Wayland platform can hang in its teardown, one of its event threads
+        // waiting for ever on the other. The window is gone and nothing is left to save.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

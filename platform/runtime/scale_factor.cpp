@@ -1,4 +1,4 @@
-#include "platform/runtime/scale_factor.h"
+#include "runtime/scale_factor.h"
 
 #include <QByteArray>
 #include <QtGlobal>

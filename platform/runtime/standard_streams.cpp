@@ -1,4 +1,4 @@
-#include "platform/runtime/standard_streams.h"
+#include "runtime/standard_streams.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/runtime/thread.h"
+#include "runtime/thread.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -15,28 +15,21 @@ Session::Session(QSize screen, int depth, const std::vector<std::string>& server
 {
 }
 
-QProcessEnvironment Session::Environment(const Launch& launch) const
+XDriver::ClientEnvironment Session::clientEnvironment(const Launch& launch) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_DEVICE_PIXEL_RATIO"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_.Name()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), launch.fontConfig);
+    XDriver::ClientEnvironment environment {display_.Name(), runtimeDir_.Path(), launch.fontConfig.toStdString(), {}};
     for (const QString& pair : launch.environment)
-        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        environment.extra.push_back(pair.toStdString());
     return environment;
 }
 
 std::unique_ptr<Pestrol> Session::Start(const Launch& launch)
 {
     x_->ParkPointer();
-    auto pestrol = std::make_unique<Pestrol>(*x_);
-    pestrol->Process().setProcessEnvironment(Environment(launch));
-    pestrol->Process().start(QStringLiteral(PESTROL_BINARY), launch.arguments);
-    pestrol->Process().waitForStarted();
-    return pestrol;
+    std::vector<std::string> command {PESTROL_BINARY};
+    for (const QString& argument : launch.arguments)
+        command.push_back(argument.toStdString());
+    return std::make_unique<Pestrol>(*x_, command, clientEnvironment(launch), launch);
 }
 
 std::unique_ptr<Pestrol> Session::StartShown(const Launch& launch)
@@ -45,26 +38,21 @@ std::unique_ptr<Pestrol> Session::StartShown(const Launch& launch)
     return pestrol->Shown() ? std::move(pestrol) : nullptr;
 }
 
-Pestrol::Pestrol(XDriver::XClient& x) : x_(x)
+Pestrol::Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment,
+                 const Launch& launch)
+    : x_(x), process_(command, environment, launch.readErrors, launch.inChild)
 {
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
-Pestrol::~Pestrol()
+QString Pestrol::ErrorsSoFar(int timeoutMs)
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished();
-    }
+    return QString::fromLocal8Bit(QByteArray::fromStdString(process_.ReadErrors(std::chrono::milliseconds(timeoutMs))));
 }
 
 bool Pestrol::Shown()
 {
-    window_ = x_.WaitForWindow(Pid(), "Form1", 20s);
-    if (!window_ || !x_.Ping(window_, 20s))
-        return false;
-    Settled(QRect(QPoint(0, 0), ClientSize()));
-    return true;
+    window_ = process_.WaitForWindow(x_, "Form1", 20s);
+    return window_ && x_.Ping(window_, 20s) && Settled(QRect(QPoint(0, 0), ClientSize()));
 }
 
 QSize Pestrol::ClientSize()
@@ -83,7 +71,7 @@ XDriver::Pixels Pestrol::ReadClient()
     return Read(QRect(QPoint(0, 0), ClientSize()));
 }
 
-XDriver::Pixels Pestrol::Settled(const QRect& area)
+std::optional<XDriver::Pixels> Pestrol::Settled(const QRect& area)
 {
     XDriver::Pixels last = Read(area);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -93,7 +81,7 @@ XDriver::Pixels Pestrol::Settled(const QRect& area)
             return now;
         last = std::move(now);
     }
-    return last;
+    return std::nullopt;
 }
 
 void Pestrol::Click(const QRect& control)
@@ -121,9 +109,13 @@ bool Pestrol::Answers(int timeoutMs)
 
 int Pestrol::WaitForExit(int timeoutMs)
 {
-    if (!process_.waitForFinished(timeoutMs))
-        return -1;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
+    return status && *status >= 0 ? *status : -1;
+}
+
+bool Pestrol::Ended(int timeoutMs)
+{
+    return process_.WaitForExit(std::chrono::milliseconds(timeoutMs)).has_value();
 }
 
 QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background)

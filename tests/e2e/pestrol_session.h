@@ -1,40 +1,53 @@
 #pragma once
 
+#include "client_process.h"
+#include "form1_layout.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
-#include <QProcess>
 #include <QRect>
 #include <QStringList>
-#include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace E2E {
 
+constexpr QRect toRect(const Form1Layout::Box& box)
+{
+    return {box.x, box.y, box.width, box.height};
+}
+
 // Where the window's layout puts things for the 5 x 13 base cell.
-inline constexpr QRect PictureBox {16, 16, 672, 424};
-inline constexpr QRect Button1 {24, 472, 216, 32};
-inline constexpr QRect Button2 {480, 464, 192, 32};
-inline constexpr QRect TextR {352, 456, 88, 20};
-inline constexpr QRect TextG {352, 488, 88, 20};
-inline constexpr QRect TextB {352, 528, 88, 20};
-inline constexpr QSize ClientSize {712, 558};
+inline constexpr QRect PictureBox = toRect(Form1Layout::PictureBox);
+inline constexpr QRect Button1 = toRect(Form1Layout::Button1);
+inline constexpr QRect Button2 = toRect(Form1Layout::Button2);
+inline constexpr QRect Label1 = toRect(Form1Layout::Label1);
+inline constexpr QRect Label2 = toRect(Form1Layout::Label2);
+inline constexpr QRect Label3 = toRect(Form1Layout::Label3);
+inline constexpr QRect TextR = toRect(Form1Layout::TextR);
+inline constexpr QRect TextG = toRect(Form1Layout::TextG);
+inline constexpr QRect TextB = toRect(Form1Layout::TextB);
+inline constexpr QSize ClientSize {Form1Layout::ClientWidth, Form1Layout::ClientHeight};
 
 struct Launch {
     QString fontConfig = QStringLiteral(FONTS_5X13);
     QStringList arguments;
-    // KEY=VALUE pairs added to the environment.
+    // Changes to the environment, in order: KEY=VALUE sets a variable, a bare NAME removes it.
     QStringList environment;
+    // Standard error comes to Pestrol::ErrorsSoFar rather than to the test's.
+    bool readErrors = false;
+    // Runs in the new process just before it starts Pestrol; only calls that are safe
+    // between fork and exec, such as close or setrlimit.
+    std::function<void()> inChild {};
 };
 
 // One running Pestrol on the test's display.
 class Pestrol {
 public:
-    explicit Pestrol(XDriver::XClient& x);
-    ~Pestrol();
-    Pestrol(const Pestrol&) = delete;
-    Pestrol& operator=(const Pestrol&) = delete;
+    Pestrol(XDriver::XClient& x, const std::vector<std::string>& command, const XDriver::ClientEnvironment& environment,
+            const Launch& launch);
 
     // Waits until the window is shown, answers pings and its pixels have settled.
     bool Shown();
@@ -53,17 +66,22 @@ public:
     // a ping as it reads it, before it dispatches the input read with it, and paints in a
     // later turn of its loop; the second ping is answered only once both are done.
     bool Answers(int timeoutMs = 30000);
-    // The exit status, or -1 when the process was still running at the deadline.
+    // The exit status, or -1 when the process was still running at the deadline or was
+    // ended by a signal.
     int WaitForExit(int timeoutMs = 30000);
-    long Pid() const { return static_cast<long>(process_.processId()); }
-    QProcess& Process() { return process_; }
+    // True once the process has ended, by an exit or a signal, by the deadline.
+    bool Ended(int timeoutMs = 30000);
+    long Pid() const { return static_cast<long>(process_.Pid()); }
+    // With Launch::readErrors: what Pestrol has written to standard error since the last
+    // call, once it has written something or ended, or the timeout has passed.
+    QString ErrorsSoFar(int timeoutMs = 2000);
 
-    // Pixels that stop changing between two reads.
-    XDriver::Pixels Settled(const QRect& area);
+    // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
+    std::optional<XDriver::Pixels> Settled(const QRect& area);
 
 private:
     XDriver::XClient& x_;
-    QProcess process_;
+    XDriver::ClientProcess process_;
     XDriver::Window window_ = 0;
 };
 
@@ -76,13 +94,15 @@ public:
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<Pestrol> Start(const Launch& launch = {});
     std::unique_ptr<Pestrol> StartShown(const Launch& launch = {});
+    // The value of DISPLAY for the session's server, for a test that connects to it itself.
     const std::string& DisplayName() const { return display_.Name(); }
-    QProcessEnvironment Environment(const Launch& launch) const;
 
 private:
+    XDriver::ClientEnvironment clientEnvironment(const Launch& launch) const;
+
     XDriver::VirtualDisplay display_;
     std::unique_ptr<XDriver::XClient> x_;
-    QTemporaryDir runtimeDir_;
+    XDriver::RuntimeDirectory runtimeDir_;
 };
 
 // Pixel checks.

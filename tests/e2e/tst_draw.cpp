@@ -1,6 +1,6 @@
 #include "pestrol_session.h"
 
-#include "platform/forms/layout_scale.h"
+#include "forms/layout_scale.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,7 +56,7 @@ std::chrono::milliseconds cpuTimeOf(long pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return {};
+        throw std::runtime_error("cannot read the CPU time of process " + std::to_string(pid));
     const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
     const long ticks = fields.at(11).toLong() + fields.at(12).toLong();
     return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
@@ -158,28 +158,28 @@ void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
 
 void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
 {
-    Pestrol pestrol(session_.X());
-    pestrol.Process().setProcessChannelMode(QProcess::SeparateChannels);
-    pestrol.Process().setProcessEnvironment(session_.Environment({}));
-    pestrol.Process().start(QStringLiteral(PESTROL_BINARY));
-    QVERIFY(pestrol.Shown());
-    pestrol.Click(Button2);
-    QVERIFY(pestrol.Answers());
+    Launch readingErrors;
+    readingErrors.readErrors = true;
+    auto pestrol = session_.StartShown(readingErrors);
+    QVERIFY(pestrol);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
 
-    QVERIFY(killFillConnection(session_.DisplayName(), pestrol));
+    QVERIFY(killFillConnection(session_.DisplayName(), *pestrol));
     // The window repaints what the run painted, so that only the next run can paint it again.
-    session_.X().MapWindowOver(pestrol.Window(), 0, 0, aboveTheControls.width(), aboveTheControls.height());
-    session_.X().UnmapCover();
-    QVERIFY(pestrol.Answers());
-    const XDriver::Pixels before = pestrol.Settled(aboveTheControls);
-    QCOMPARE(CountOf(before, red), 0);
+    session_.X().MapWindowOver(pestrol->Window(), 0, 0, aboveTheControls.width(), aboveTheControls.height());
+    session_.X().DestroyCover();
+    QVERIFY(pestrol->Answers());
+    const std::optional<XDriver::Pixels> before = pestrol->Settled(aboveTheControls);
+    QVERIFY(before);
+    QCOMPARE(CountOf(*before, red), 0);
 
-    pestrol.Click(Button2);
-    QVERIFY(pestrol.Answers());
-    checkPicture(before, pestrol.Read(aboveTheControls));
-    session_.X().RequestClose(pestrol.Window());
-    QCOMPARE(pestrol.WaitForExit(), 0);
-    const QList<QByteArray> lines = pestrol.Process().readAllStandardError().split('\n');
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    checkPicture(*before, pestrol->Read(aboveTheControls));
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    const QList<QByteArray> lines = pestrol->ErrorsSoFar().toLocal8Bit().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.front().contains("X connection for drawing was lost"), lines.front().constData());
 }
@@ -216,14 +216,15 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     // the window would have to repaint it.
     const QRect covered = QRect(-6, -6, 24, 24).translated(firstRectangle.topLeft());
     x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
-    x.UnmapCover();
+    x.DestroyCover();
     QTest::qSleep(300);
     const XDriver::Pixels duringRun = pestrol->Read(covered);
     QVERIFY2(CountOf(duringRun, red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
 
     QVERIFY(pestrol->Answers());
-    const XDriver::Pixels repainted = pestrol->Settled(covered);
-    QCOMPARE(CountOf(repainted, background), covered.width() * covered.height());
+    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(covered);
+    QVERIFY(repainted);
+    QCOMPARE(CountOf(*repainted, background), covered.width() * covered.height());
     QCOMPARE(pestrol->Read(QRect(firstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), red);
 }
 

@@ -127,8 +127,9 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
     const QRect both = FirstRectangle | SecondRectangle;
-    const XDriver::Pixels repainted = pestrol->Settled(both);
-    QCOMPARE(CountOf(repainted, background), repainted.width * repainted.height);
+    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(both);
+    QVERIFY(repainted);
+    QCOMPARE(CountOf(*repainted, background), repainted->width * repainted->height);
 }
 
 void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()

@@ -1,6 +1,6 @@
 #include "pestrol_session.h"
 
-#include "platform/forms/layout_scale.h"
+#include "forms/layout_scale.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,40 +20,12 @@ const int sessionDepth = 0;
 
 const QString styleWarning = QStringLiteral("invalid style override 'nonsense'");
 
-// The session's environment with each NAME=VALUE of the row set and each bare NAME removed.
-QProcessEnvironment environmentOf(Session& session, const QStringList& changes)
-{
-    QProcessEnvironment variables = session.Environment({});
-    for (const QString& change : changes) {
-        if (change.contains(QLatin1Char('=')))
-            variables.insert(change.section(QLatin1Char('='), 0, 0), change.section(QLatin1Char('='), 1));
-        else
-            variables.remove(change);
-    }
-    return variables;
-}
-
-// Pestrol with its standard error read by the test, and whatever the row asks done to the
-// process just before it starts.
+// Pestrol with its standard error read by the test, the row's changes to its environment
+// (NAME=VALUE sets, a bare NAME removes) and whatever the row asks done to the process just
+// before it starts.
 std::unique_ptr<Pestrol> startReadingErrors(Session& session, const QStringList& changes, std::function<void()> beforeStart = {})
 {
-    auto pestrol = std::make_unique<Pestrol>(session.X());
-    QProcess& process = pestrol->Process();
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setReadChannel(QProcess::StandardError);
-    process.setProcessEnvironment(environmentOf(session, changes));
-    if (beforeStart)
-        process.setChildProcessModifier(beforeStart);
-    process.start(QStringLiteral(PESTROL_BINARY), {});
-    process.waitForStarted();
-    return pestrol;
-}
-
-// What the process has written to standard error so far.
-QString saidSoFar(Pestrol& pestrol)
-{
-    pestrol.Process().waitForReadyRead(2000);
-    return QString::fromLocal8Bit(pestrol.Process().readAllStandardError());
+    return session.Start({QStringLiteral(FONTS_5X13), {}, changes, true, std::move(beforeStart)});
 }
 
 } // namespace
@@ -104,11 +76,21 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     QVERIFY(first && second);
     QVERIFY(first->Window() != second->Window());
 
+    // Side by side, each window shows all of itself: what is read is what each one paints.
+    session_.X().PlaceAt(first->Window(), 0, 0);
+    session_.X().PlaceAt(second->Window(), ClientSize.width() + 40, 0);
+    QVERIFY(first->Answers() && second->Answers());
+    const std::optional<XDriver::Pixels> firstBefore = first->Settled(TextR);
+    const std::optional<XDriver::Pixels> secondBefore = second->Settled(TextR);
+    QVERIFY(firstBefore && secondBefore);
+
     session_.X().Focus(first->Window());
     first->Press("Tab");
     first->Type("x1");
     first->Press("Tab");
-    QVERIFY(!(first->Read(TextR).rgb == second->Read(TextR).rgb));
+    QVERIFY(first->Answers() && second->Answers());
+    QVERIFY2(!(first->Read(TextR).rgb == firstBefore->rgb), "the typed text does not show in the first window");
+    QVERIFY2(second->Read(TextR).rgb == secondBefore->rgb, "the text typed into the first window shows in the second");
 
     session_.X().RequestClose(first->Window());
     QCOMPARE(first->WaitForExit(), 0);
@@ -154,7 +136,7 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow()
     QVERIFY2(pestrol->Shown(), "no window was shown");
     QCOMPARE(pestrol->ClientSize(), clientSize);
     if (!said.isEmpty())
-        QVERIFY2(saidSoFar(*pestrol).contains(said), qPrintable(said));
+        QVERIFY2(pestrol->ErrorsSoFar().contains(said), qPrintable(said));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
@@ -174,10 +156,10 @@ void StartupTest::aWarningAtStartUpIsSaid()
         environment << QStringLiteral("QT_FATAL_WARNINGS=1");
     auto pestrol = startReadingErrors(session_, environment);
     if (warningsAreFatal)
-        QVERIFY(pestrol->Process().waitForFinished(20000));
+        QVERIFY(pestrol->Ended(20000));
     else
         QVERIFY(pestrol->Shown());
-    const QString said = saidSoFar(*pestrol);
+    const QString said = pestrol->ErrorsSoFar();
     QVERIFY2(said.count(styleWarning) == 1, qPrintable(said));
 }
 
@@ -216,9 +198,7 @@ void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne()
         environment << QStringLiteral("DISPLAY=") + QString::fromStdString(ownDisplay->Name());
     }
 
-    QProcess pestrol;
-    pestrol.setProcessEnvironment(environmentOf(session_, environment));
-    pestrol.setChildProcessModifier([descriptorLimit] {
+    auto pestrol = startReadingErrors(session_, environment, [descriptorLimit] {
         if (descriptorLimit > 0) {
             // Only the standard streams are left to count against the limit.
             close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
@@ -226,13 +206,10 @@ void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne()
             setrlimit(RLIMIT_NOFILE, &limit);
         }
     });
-    pestrol.start(QStringLiteral(PESTROL_BINARY), {});
-    QVERIFY(pestrol.waitForFinished(20000));
+    QCOMPARE(pestrol->WaitForExit(20000), 1);
 
-    const QString said = QString::fromLocal8Bit(pestrol.readAllStandardError());
+    const QString said = pestrol->ErrorsSoFar();
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line + QStringLiteral("\n"))).match(said).hasMatch(), qPrintable(said));
-    QCOMPARE(pestrol.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(pestrol.exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

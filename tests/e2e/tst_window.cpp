@@ -1,6 +1,6 @@
 #include "pestrol_session.h"
 
-#include "platform/forms/layout_scale.h"
+#include "forms/layout_scale.h"
 
 #include <QTest>
 
@@ -256,8 +256,8 @@ void WindowTest::labelsAndThePictureAreaNeverTakeTheFocus()
     pestrol->Press("Tab");
 
     // Clicks elsewhere than on a control that takes the focus leave it in "R".
-    for (int row : {456, 488, 528})
-        pestrol->Click(QRect(312, row, 24, 24));
+    for (const QRect& label : {Label1, Label2, Label3})
+        pestrol->Click(label);
     pestrol->Click(PictureBox);
     pestrol->Type("ab");
     pestrol->Press("Tab");
@@ -275,7 +275,8 @@ void WindowTest::clickOnKresliChangesNothing()
     pestrol->Click(Button1);
     QVERIFY(pestrol->Answers());
 
-    QVERIFY(pestrol->Settled(watched).rgb == pictureBefore.rgb);
+    const std::optional<XDriver::Pixels> picture = pestrol->Settled(watched);
+    QVERIFY(picture && picture->rgb == pictureBefore.rgb);
     QVERIFY(pestrol->Read(TextR.united(TextB)).rgb == fieldsBefore.rgb);
 }
 
@@ -289,7 +290,8 @@ void WindowTest::controlsKeepTheirPlaceWhenTheWindowGrows()
     QVERIFY(pestrol->Answers());
     QCOMPARE(pestrol->ClientSize(), QSize(900, 700));
 
-    QVERIFY(pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize)).rgb == before.rgb);
+    const std::optional<XDriver::Pixels> after = pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize));
+    QVERIFY(after && after->rgb == before.rgb);
 }
 
 void WindowTest::commandLineArgumentsAreIgnored_data()

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <chrono>
+
 namespace E2E {
 
 WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
@@ -9,28 +11,23 @@ WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
 {
 }
 
-QProcessEnvironment WaylandSession::Environment(const Launch& launch) const
+XDriver::ClientEnvironment WaylandSession::clientEnvironment(const Launch& launch) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_DEVICE_PIXEL_RATIO"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromStdString(compositor_.SocketPath()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), launch.fontConfig);
-    for (const QString& pair : launch.environment)
-        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    // No X display: the client goes to the compositor.
+    XDriver::ClientEnvironment environment {{}, runtimeDir_.Path(), launch.fontConfig.toStdString(),
+                                            {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland"}};
+    for (const QString& change : launch.environment)
+        environment.extra.push_back(change.toStdString());
     return environment;
 }
 
 std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
 {
     compositor_.Command("seat - cursor set 0 0");
-    auto pestrol = std::make_unique<WaylandPestrol>(compositor_);
-    pestrol->Process().setProcessEnvironment(Environment(launch));
-    pestrol->Process().start(QStringLiteral(PESTROL_BINARY), launch.arguments);
-    pestrol->Process().waitForStarted();
-    return pestrol;
+    std::vector<std::string> command {PESTROL_BINARY};
+    for (const QString& argument : launch.arguments)
+        command.push_back(argument.toStdString());
+    return std::make_unique<WaylandPestrol>(compositor_, command, clientEnvironment(launch), launch);
 }
 
 std::unique_ptr<WaylandPestrol> WaylandSession::StartShown(const Launch& launch)
@@ -39,17 +36,10 @@ std::unique_ptr<WaylandPestrol> WaylandSession::StartShown(const Launch& launch)
     return pestrol->Shown() ? std::move(pestrol) : nullptr;
 }
 
-WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor) : compositor_(compositor)
+WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const std::vector<std::string>& command,
+                               const XDriver::ClientEnvironment& environment, const Launch& launch)
+    : compositor_(compositor), process_(command, environment, launch.readErrors, launch.inChild)
 {
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-}
-
-WaylandPestrol::~WaylandPestrol()
-{
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished();
-    }
 }
 
 bool WaylandPestrol::Shown()
@@ -57,8 +47,7 @@ bool WaylandPestrol::Shown()
     for (int attempt = 0; attempt < 400; ++attempt) {
         if (auto view = compositor_.FindView(Pid(), "Form1"); view && view->width > 0) {
             view_ = *view;
-            Settled(QRect(QPoint(0, 0), ClientSize()));
-            return true;
+            return Settled(QRect(QPoint(0, 0), ClientSize())).has_value();
         }
         QThread::msleep(50);
     }
@@ -88,7 +77,7 @@ XDriver::Pixels WaylandPestrol::ReadClient()
     return Read(QRect(QPoint(0, 0), ClientSize()));
 }
 
-XDriver::Pixels WaylandPestrol::Settled(const QRect& area)
+std::optional<XDriver::Pixels> WaylandPestrol::Settled(const QRect& area)
 {
     XDriver::Pixels last = Read(area);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -98,7 +87,7 @@ XDriver::Pixels WaylandPestrol::Settled(const QRect& area)
             return now;
         last = std::move(now);
     }
-    return last;
+    return std::nullopt;
 }
 
 void WaylandPestrol::MoveTo(QPoint at)
@@ -148,9 +137,8 @@ void WaylandPestrol::Resize(QSize size)
 
 int WaylandPestrol::WaitForExit(int timeoutMs)
 {
-    if (!process_.waitForFinished(timeoutMs))
-        return -1;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
+    return status && *status >= 0 ? *status : -1;
 }
 
 } // namespace E2E

@@ -4,11 +4,10 @@
 #include "pestrol_session.h"
 #include "virtual_pointer.h"
 
-#include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,8 @@ namespace E2E {
 // pixels; what is read comes at the output's scale.
 class WaylandPestrol {
 public:
-    explicit WaylandPestrol(WayDriver::HeadlessCompositor& compositor);
-    ~WaylandPestrol();
-    WaylandPestrol(const WaylandPestrol&) = delete;
-    WaylandPestrol& operator=(const WaylandPestrol&) = delete;
+    WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const std::vector<std::string>& command,
+                   const XDriver::ClientEnvironment& environment, const Launch& launch);
 
     // Waits until the compositor shows the window and its pixels have settled.
     bool Shown();
@@ -31,8 +28,8 @@ public:
 
     XDriver::Pixels Read(const QRect& area);
     XDriver::Pixels ReadClient();
-    // Pixels that stop changing between two reads.
-    XDriver::Pixels Settled(const QRect& area);
+    // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
+    std::optional<XDriver::Pixels> Settled(const QRect& area);
     void MoveTo(QPoint at);
     // Presses and releases the first button over the middle of control.
     void Click(const QRect& control);
@@ -45,12 +42,11 @@ public:
     void Resize(QSize size);
     // The exit status, or -1 when the process was still running at the deadline.
     int WaitForExit(int timeoutMs = 30000);
-    long Pid() const { return static_cast<long>(process_.processId()); }
-    QProcess& Process() { return process_; }
+    long Pid() const { return static_cast<long>(process_.Pid()); }
 
 private:
     WayDriver::HeadlessCompositor& compositor_;
-    QProcess process_;
+    XDriver::ClientProcess process_;
     WayDriver::View view_;
 };
 
@@ -63,12 +59,13 @@ public:
     WayDriver::HeadlessCompositor& Compositor() { return compositor_; }
     std::unique_ptr<WaylandPestrol> Start(const Launch& launch = {});
     std::unique_ptr<WaylandPestrol> StartShown(const Launch& launch = {});
-    QProcessEnvironment Environment(const Launch& launch) const;
 
 private:
+    XDriver::ClientEnvironment clientEnvironment(const Launch& launch) const;
+
     WayDriver::HeadlessCompositor compositor_;
     WayDriver::VirtualPointer pointer_;
-    QTemporaryDir runtimeDir_;
+    XDriver::RuntimeDirectory runtimeDir_;
 };
 
 } // namespace E2E

@@ -1,7 +1,7 @@
 // A window with one button whose Click handler throws what the first argument names; the
 // button is clicked as soon as the window is shown.
-#include "platform/forms/button.h"
-#include "platform/forms/form.h"
+#include "forms/button.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QPushButton>

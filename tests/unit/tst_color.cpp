@@ -1,5 +1,5 @@
-#include "platform/drawing/color.h"
-#include "platform/drawing/solid_brush.h"
+#include "drawing/color.h"
+#include "drawing/solid_brush.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ private slots:
     void threeComponentsGiveAnOpaqueColour();
     void componentsOutsideAByteAreRefused_data();
     void componentsOutsideAByteAreRefused();
-    void aBrushFillsWithItsNewColourOnceChanged();
+    void aBrushHoldsTheColourItWasLastGiven();
 };
 
 void ColorTest::fromArgbTakesAlphaFirst()
@@ -56,7 +56,7 @@ void ColorTest::componentsOutsideAByteAreRefused()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Color::FromArgb(alpha, red, green, blue));
 }
 
-void ColorTest::aBrushFillsWithItsNewColourOnceChanged()
+void ColorTest::aBrushHoldsTheColourItWasLastGiven()
 {
     SolidBrush brush(Color::Red);
     brush.SetColor(Color::FromArgb(0, 70, 180, 0));

@@ -1,4 +1,4 @@
-#include "platform/kernel/sleep.h"
+#include "kernel/sleep.h"
 
 #include <QTest>
 

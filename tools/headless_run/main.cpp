@@ -1,17 +1,21 @@
 // Shows what Pestrol does on a machine with no display: runs it on an Xvfb server of its
 // own, clicks "kresli2", waits for the drawing to finish and saves the window as a PNG.
+// Every step has a deadline; a step that fails ends the run with one line naming it and
+// status 1.
 
 #include "client_process.h"
+#include "form1_layout.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
 #include <QImage>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -29,6 +33,63 @@ QImage toImage(const XDriver::Pixels& pixels)
     return image;
 }
 
+// A step that did not succeed; what() names it.
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void require(bool done, const std::string& step)
+{
+    if (!done)
+        throw StepFailed(step);
+}
+
+void run(const char* pestrolPath, const char* outputPath)
+{
+    std::string step = "starting the virtual X server";
+    try {
+        XDriver::VirtualDisplay display;
+        step = "making a runtime folder";
+        XDriver::RuntimeDirectory runtimeDir;
+        step = "connecting to the virtual X server";
+        XDriver::XClient x(display.Name());
+        step = "starting Pestrol";
+        XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), {}, {}});
+
+        const XDriver::Window window = pestrol.WaitForWindow(x, "Form1", 10s);
+        if (!window) {
+            const std::optional<int> ended = pestrol.WaitForExit(0s);
+            throw StepFailed(ended ? "starting Pestrol: it ended with status " + std::to_string(*ended) + " before it showed a window"
+                                   : "waiting 10 s for Pestrol's window");
+        }
+        require(x.Ping(window, 10s), "waiting 10 s for the window to answer a ping");
+        std::this_thread::sleep_for(200ms);
+
+        step = "clicking \"kresli2\"";
+        const XDriver::Geometry client = x.ClientGeometry(window);
+        const Form1Layout::Box kresli2 = Form1Layout::ScaledTo(Form1Layout::Button2, client.width, client.height);
+        std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
+        std::fflush(stdout);
+        x.ClickAt(window, kresli2.x + kresli2.width / 2, kresli2.y + kresli2.height / 2);
+        std::this_thread::sleep_for(100ms);
+        require(x.Ping(window, 30s), "waiting 30 s for the window to answer a ping after the drawing");
+
+        step = "reading the window's pixels";
+        const QImage shot = toImage(x.Read(window, 0, 0, client.width, client.height));
+        require(shot.save(QString::fromLocal8Bit(outputPath)), std::string("writing ") + outputPath);
+
+        x.RequestClose(window);
+        const std::optional<int> status = pestrol.WaitForExit(10s);
+        require(status.has_value(), "waiting 10 s for Pestrol to exit after the close request");
+        require(*status >= 0, "closing Pestrol: it was ended by signal " + std::to_string(-*status));
+        require(*status == 0, "closing Pestrol: it exited with status " + std::to_string(*status));
+    } catch (const StepFailed&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw StepFailed(step + ": " + error.what());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,37 +98,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PESTROL OUTPUT.png\n", argv[0]);
         return 2;
     }
-    XDriver::VirtualDisplay display;
-    XDriver::RuntimeDirectory runtimeDir;
-    XDriver::XClient x(display.Name());
-    const pid_t pestrol = XDriver::StartClient({argv[1]}, {display.Name(), runtimeDir.Path(), {}});
-    const XDriver::Window window = x.WaitForWindow(pestrol, "Form1", 10s);
-    if (!window || !x.Ping(window, 10s)) {
-        std::fprintf(stderr, "Pestrol showed no window\n");
-        kill(pestrol, SIGTERM);
-        return 1;
-    }
-    std::this_thread::sleep_for(200ms);
-
-    // "kresli2" sits at (480, 464), 192 x 32, for the 5 x 13 cell its layout is given in.
-    const XDriver::Geometry client = x.ClientGeometry(window);
-    const double xScale = client.width / 712.0;
-    const double yScale = client.height / 558.0;
-    std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
-    x.ClickAt(window, int((480 + 96) * xScale), int((464 + 16) * yScale));
-    std::this_thread::sleep_for(100ms);
-    if (!x.Ping(window, 30s))
-        std::fprintf(stderr, "Pestrol did not answer after the drawing\n");
-
-    const QImage shot = toImage(x.Read(window, 0, 0, client.width, client.height));
-    x.RequestClose(window);
-    int status = 0;
-    waitpid(pestrol, &status, 0);
-    if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    try {
+        run(argv[1], argv[2]);
+    } catch (const StepFailed& failed) {
+        std::fprintf(stderr, "pestrol-headless-run: failed at %s\n", failed.what());
         return 1;
     }
     std::printf("Saved the window after one run of \"kresli2\" to %s\n", argv[2]);
-    std::printf("Pestrol exited with status %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return 0;
 }

@@ -1,6 +1,5 @@
 // Turns an icon's XPM source into the PNG that is installed, keeping its palette.
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>

@@ -135,10 +135,11 @@ Window XClient::AwaitMap(long pid, const std::string& title, std::chrono::millis
 Geometry XClient::ClientGeometry(Window window)
 {
     XWindowAttributes attributes;
-    XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    if (!XGetWindowAttributes(display_, window, &attributes)
+        || !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+        throw std::runtime_error("the window is gone");
     return {x, y, attributes.width, attributes.height};
 }
 
@@ -244,15 +245,15 @@ void XClient::Press(const std::string& keyName)
     XSync(display_, False);
 }
 
-void XClient::Type(const std::string& text)
-{
-    for (char c : text)
-        Press(std::string(1, c));
-}
-
 void XClient::RequestClose(Window window)
 {
     sendProtocolMessage(window, "WM_DELETE_WINDOW", CurrentTime);
+}
+
+void XClient::PlaceAt(Window window, int x, int y)
+{
+    XMoveWindow(display_, window, x, y);
+    XSync(display_, False);
 }
 
 void XClient::Resize(Window window, int width, int height)
@@ -274,7 +275,7 @@ void XClient::MapWindowOver(Window window, int x, int y, int width, int height)
     XSync(display_, False);
 }
 
-void XClient::UnmapCover()
+void XClient::DestroyCover()
 {
     XDestroyWindow(display_, cover_);
     cover_ = 0;

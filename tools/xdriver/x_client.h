@@ -72,13 +72,14 @@ public:
     // Moves the pointer to the screen's bottom-right corner, away from every window.
     void ParkPointer();
     void Press(const std::string& keyName);
-    void Type(const std::string& text);
     void RequestClose(Window window);
+    // Places a top-level window with its outer top-left corner at (x, y) of the screen.
+    void PlaceAt(Window window, int x, int y);
     void Resize(Window window, int width, int height);
     // Puts a black window over part of the client area, as another program's window
-    // would; UnmapCover takes it away again, and the window has to repaint that part.
+    // would; DestroyCover takes it away again, and the window has to repaint that part.
     void MapWindowOver(Window window, int x, int y, int width, int height);
-    void UnmapCover();
+    void DestroyCover();
 
 private:
     unsigned long atom(const char* name);

@@ -1,0 +1,2 @@
+// Compiled as a file of src/ would be; it must not compile.
+#include <QWidget>
