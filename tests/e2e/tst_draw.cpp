@@ -179,9 +179,8 @@ void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
     checkPicture(*before, pestrol->Read(aboveTheControls));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
-    const QList<QByteArray> lines = pestrol->ErrorsSoFar().toLocal8Bit().split('\n');
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines.front().contains("X connection for drawing was lost"), lines.front().constData());
+    const QString said = pestrol->ErrorsSoFar();
+    QVERIFY2(said.count(QLatin1Char('\n')) == 1 && said.contains(QLatin1String("X connection for drawing was lost")), qPrintable(said));
 }
 
 void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
