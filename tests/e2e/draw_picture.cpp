@@ -4,17 +4,12 @@
 
 namespace E2E {
 
-QRect Scaled(const QRect& rect, int factor)
-{
-    return {rect.topLeft() * factor, rect.size() * factor};
-}
-
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor)
+void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, Forms::LayoutScale scale)
 {
     QCOMPARE(after.width, before.width);
     QCOMPARE(after.height, before.height);
-    const QRect first = Scaled(FirstRectangle, factor);
-    const QRect second = Scaled(SecondRectangle, factor);
+    const QRect first = scale.Scaled(FirstRectangle);
+    const QRect second = scale.Scaled(SecondRectangle);
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
             const XDriver::Rgb& shown = after.At(x, y);

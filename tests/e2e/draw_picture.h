@@ -1,8 +1,11 @@
 #pragma once
 
+#include "forms/layout_scale.h"
 #include "pestrol_session.h"
 
+#include <QElapsedTimer>
 #include <QRect>
+#include <QTest>
 
 namespace E2E {
 
@@ -15,10 +18,29 @@ inline constexpr QRect SecondRectangle = QRect(75, 75, 100, 50).translated(Pictu
 // Everything above the buttons and fields: the picture box and the margins around it.
 inline constexpr QRect AboveTheControls(0, 0, ClientSize.width(), 450);
 
-QRect Scaled(const QRect& rect, int factor);
-
 // Checks every pixel of what was shown before a run against what is shown after it, both
-// read at factor device pixels to the window's pixel. Fails the current test.
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, int factor = 1);
+// read at the given scale of the layout. Fails the current test.
+void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, Forms::LayoutScale scale = {});
+
+template <class Shown>
+bool IsGreenAt(Shown& pestrol, QPoint at)
+{
+    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);
+}
+
+// Clicks "kresli2" and waits until the run has painted its second rectangle.
+template <class Shown>
+bool StartRun(Shown& pestrol)
+{
+    pestrol.Click(Button2);
+    QElapsedTimer waited;
+    waited.start();
+    while (!IsGreenAt(pestrol, SecondRectangle.center())) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qSleep(5);
+    }
+    return true;
+}
 
 } // namespace E2E

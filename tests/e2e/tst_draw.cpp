@@ -1,3 +1,4 @@
+#include "draw_picture.h"
 #include "pestrol_session.h"
 
 #include "forms/layout_scale.h"
@@ -17,39 +18,6 @@ using Forms::LayoutScale;
 using namespace std::chrono_literals;
 
 namespace {
-
-const XDriver::Rgb red {255, 0, 0};
-const XDriver::Rgb green {70, 180, 0};
-
-// The rectangles, in the window's client area: the picture box lies at (16, 16).
-const QRect firstRectangle = QRect(50, 50, 100, 50).translated(PictureBox.topLeft());
-const QRect secondRectangle = QRect(75, 75, 100, 50).translated(PictureBox.topLeft());
-// Everything above the buttons and fields: the picture box and the margins around it.
-const QRect aboveTheControls(0, 0, ClientSize.width(), 450);
-
-// Checks every pixel of what was shown before a run against what is shown after it.
-void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, LayoutScale scale = {})
-{
-    const QRect first = scale.Scaled(firstRectangle);
-    const QRect second = scale.Scaled(secondRectangle);
-    for (int y = 0; y < after.height; ++y) {
-        for (int x = 0; x < after.width; ++x) {
-            const XDriver::Rgb& shown = after.At(x, y);
-            const QPoint at(x, y);
-            if (second.contains(at))
-                QVERIFY2(Near(shown, green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2").arg(x).arg(y)));
-            else if (first.contains(at))
-                QVERIFY2(shown == red, qPrintable(QStringLiteral("first rectangle at %1,%2").arg(x).arg(y)));
-            else
-                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched at %1,%2").arg(x).arg(y)));
-        }
-    }
-}
-
-bool isGreenAt(Pestrol& pestrol, QPoint at)
-{
-    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), green, 1);
-}
 
 // User and system CPU time of a process so far.
 std::chrono::milliseconds cpuTimeOf(long pid)
@@ -121,39 +89,23 @@ private slots:
     void atTwiceTheScaleTheRectanglesScaleWithThePictureBox();
 
 private:
-    // Clicks "kresli2" and waits until the run has painted its second rectangle.
-    bool startRun(Pestrol& pestrol);
-
     Session session_;
 };
-
-bool DrawTest::startRun(Pestrol& pestrol)
-{
-    pestrol.Click(Button2);
-    QElapsedTimer waited;
-    waited.start();
-    while (!isGreenAt(pestrol, secondRectangle.center())) {
-        if (waited.elapsed() > 5000)
-            return false;
-        QTest::qSleep(5);
-    }
-    return true;
-}
 
 void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->Read(aboveTheControls);
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
-    const XDriver::Pixels afterOneRun = pestrol->Read(aboveTheControls);
-    checkPicture(before, afterOneRun);
+    const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
+    CheckPicture(before, afterOneRun);
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
-    QVERIFY(pestrol->Read(aboveTheControls).rgb == afterOneRun.rgb);
+    QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
 }
 
 void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
@@ -167,16 +119,16 @@ void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
 
     QVERIFY(killFillConnection(session_.DisplayName(), *pestrol));
     // The window repaints what the run painted, so that only the next run can paint it again.
-    session_.X().MapWindowOver(pestrol->Window(), 0, 0, aboveTheControls.width(), aboveTheControls.height());
+    session_.X().MapWindowOver(pestrol->Window(), 0, 0, AboveTheControls.width(), AboveTheControls.height());
     session_.X().DestroyCover();
     QVERIFY(pestrol->Answers());
-    const std::optional<XDriver::Pixels> before = pestrol->Settled(aboveTheControls);
+    const std::optional<XDriver::Pixels> before = pestrol->Settled(AboveTheControls);
     QVERIFY(before);
-    QCOMPARE(CountOf(*before, red), 0);
+    QCOMPARE(CountOf(*before, Red), 0);
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
-    checkPicture(*before, pestrol->Read(aboveTheControls));
+    CheckPicture(*before, pestrol->Read(AboveTheControls));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
     const QString said = pestrol->ErrorsSoFar();
@@ -190,8 +142,8 @@ void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
     XDriver::XClient& x = session_.X();
     QElapsedTimer run;
     run.start();
-    QVERIFY(startRun(*pestrol));
-    QCOMPARE(pestrol->Read(QRect(firstRectangle.topLeft(), QSize(1, 1))).At(0, 0), red);
+    QVERIFY(StartRun(*pestrol));
+    QCOMPARE(pestrol->Read(QRect(FirstRectangle.topLeft(), QSize(1, 1))).At(0, 0), Red);
 
     // The fills are on screen, and the event loop does not run: the handler has not returned.
     x.PostPing(pestrol->Window(), 4711);
@@ -209,22 +161,22 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     QVERIFY(pestrol);
     const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
     XDriver::XClient& x = session_.X();
-    QVERIFY(startRun(*pestrol));
+    QVERIFY(StartRun(*pestrol));
 
     // Cover and uncover a corner of the first rectangle, which the run does not paint again:
     // the window would have to repaint it.
-    const QRect covered = QRect(-6, -6, 24, 24).translated(firstRectangle.topLeft());
+    const QRect covered = QRect(-6, -6, 24, 24).translated(FirstRectangle.topLeft());
     x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
     x.DestroyCover();
     QTest::qSleep(300);
     const XDriver::Pixels duringRun = pestrol->Read(covered);
-    QVERIFY2(CountOf(duringRun, red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
+    QVERIFY2(CountOf(duringRun, Red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
 
     QVERIFY(pestrol->Answers());
     const std::optional<XDriver::Pixels> repainted = pestrol->Settled(covered);
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), covered.width() * covered.height());
-    QCOMPARE(pestrol->Read(QRect(firstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), red);
+    QCOMPARE(pestrol->Read(QRect(FirstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), Red);
 }
 
 void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
@@ -233,7 +185,7 @@ void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(pestrol);
     QElapsedTimer runs;
     runs.start();
-    QVERIFY(startRun(*pestrol));
+    QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
     QVERIFY2(runs.elapsed() >= 10000, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
@@ -245,7 +197,7 @@ void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
     QVERIFY(pestrol);
     QElapsedTimer run;
     run.start();
-    QVERIFY(startRun(*pestrol));
+    QVERIFY(StartRun(*pestrol));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
     QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
@@ -271,12 +223,12 @@ void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
     QVERIFY(pestrol);
     const LayoutScale twice {2, 2};
     QCOMPARE(pestrol->ClientSize(), twice.Scaled(ClientSize));
-    const QRect watched = twice.Scaled(aboveTheControls);
+    const QRect watched = twice.Scaled(AboveTheControls);
     const XDriver::Pixels before = pestrol->Read(watched);
 
     pestrol->Click(twice.Scaled(Button2));
     QVERIFY(pestrol->Answers());
-    checkPicture(before, pestrol->Read(watched), twice);
+    CheckPicture(before, pestrol->Read(watched), twice);
 }
 
 QTEST_GUILESS_MAIN(DrawTest)

@@ -11,25 +11,6 @@ namespace {
 // The default headless output is too small for the window at twice the scale.
 const std::vector<std::string> twiceTheScale {"output HEADLESS-1 mode 2000x1400 scale 2"};
 
-bool isGreenAt(WaylandPestrol& pestrol, QPoint at)
-{
-    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);
-}
-
-// Clicks "kresli2" and waits until the run has painted its second rectangle.
-bool startRun(WaylandPestrol& pestrol)
-{
-    pestrol.Click(Button2);
-    QElapsedTimer waited;
-    waited.start();
-    while (!isGreenAt(pestrol, SecondRectangle.center())) {
-        if (waited.elapsed() > 5000)
-            return false;
-        QTest::qSleep(5);
-    }
-    return true;
-}
-
 } // namespace
 
 class DrawOnWaylandTest : public QObject {
@@ -80,7 +61,7 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     QVERIFY(pestrol->Answers());
     const qint64 took = run.elapsed();
     const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
-    CheckPicture(before, afterOneRun, factor);
+    CheckPicture(before, afterOneRun, {double(factor), double(factor)});
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(took >= 5000 && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
@@ -98,7 +79,7 @@ void DrawOnWaylandTest::duringARunTheShownPictureIsExact()
     const XDriver::Pixels before = pestrol->Read(AboveTheControls);
     QElapsedTimer run;
     run.start();
-    QVERIFY(startRun(*pestrol));
+    QVERIFY(StartRun(*pestrol));
     // Each fill reaches the compositor before the pause after it: every read shows what
     // the fills so far have made, while the run still holds the window.
     for (const qint64 at : {1000, 2500, 4000}) {
@@ -120,7 +101,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
-    QVERIFY(isGreenAt(*pestrol, SecondRectangle.center()));
+    QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
 
     pestrol->Resize(ClientSize + QSize(40, 30));
     for (int attempt = 0; attempt < 200 && pestrol->ClientSize() != ClientSize + QSize(40, 30); ++attempt)
@@ -139,7 +120,7 @@ void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(pestrol);
     QElapsedTimer runs;
     runs.start();
-    QVERIFY(startRun(*pestrol));
+    QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
     QVERIFY2(runs.elapsed() >= 10000 && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
@@ -161,7 +142,7 @@ void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero()
     QElapsedTimer run;
     run.start();
     if (duringARun)
-        QVERIFY(startRun(*pestrol));
+        QVERIFY(StartRun(*pestrol));
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     if (duringARun)
