@@ -1,6 +1,6 @@
 #include "forms/form.h"
 
-#include "forms/accessible_widgets.h"
+#include "forms/accessible_role.h"
 #include "forms/font_cell.h"
 #include "forms/label_pairing.h"
 #include "forms/layout_scale.h"
@@ -12,7 +12,10 @@
 
 namespace Forms {
 
-Form::Form() : Control(std::make_unique<FormWindow>()) {}
+Form::Form() : Control(std::make_unique<QWidget>())
+{
+    SetAccessibleRole(*Widget(), AccessibleRole::Frame);
+}
 
 void Form::SetClientSize(Drawing::Size size)
 {
