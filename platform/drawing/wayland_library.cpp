@@ -1,18 +1,13 @@
 #include "drawing/wayland_library.h"
 
+#include "drawing/library_symbol.h"
+
 #include <dlfcn.h>
 
 #include <optional>
 
 namespace Drawing {
 namespace {
-
-template <typename Symbol>
-bool resolve(void* handle, const char* name, Symbol& symbol)
-{
-    symbol = reinterpret_cast<Symbol>(dlsym(handle, name));
-    return symbol != nullptr;
-}
 
 std::optional<WaylandLibrary> open()
 {
@@ -21,7 +16,7 @@ std::optional<WaylandLibrary> open()
     if (!client)
         return std::nullopt;
     WaylandLibrary library {};
-    if (!resolve(client, "wl_display_flush", library.display_flush))
+    if (!ResolveSymbol(client, "wl_display_flush", library.display_flush))
         return std::nullopt;
     return library;
 }

@@ -73,15 +73,7 @@ XDriver::Pixels Pestrol::ReadClient()
 
 std::optional<XDriver::Pixels> Pestrol::Settled(const QRect& area)
 {
-    XDriver::Pixels last = Read(area);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(30);
-        XDriver::Pixels now = Read(area);
-        if (now.rgb == last.rgb)
-            return now;
-        last = std::move(now);
-    }
-    return std::nullopt;
+    return SettledPixels([&] { return Read(area); });
 }
 
 void Pestrol::Click(const QRect& control)
@@ -116,6 +108,19 @@ int Pestrol::WaitForExit(int timeoutMs)
 bool Pestrol::Ended(int timeoutMs)
 {
     return process_.WaitForExit(std::chrono::milliseconds(timeoutMs)).has_value();
+}
+
+std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read)
+{
+    XDriver::Pixels last = read();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QThread::msleep(30);
+        XDriver::Pixels now = read();
+        if (now.rgb == last.rgb)
+            return now;
+        last = std::move(now);
+    }
+    return std::nullopt;
 }
 
 QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background)

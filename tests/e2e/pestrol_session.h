@@ -106,6 +106,8 @@ private:
 };
 
 // Pixel checks.
+// What read gives once two reads 30 ms apart agree; nothing when they never do in 3 s.
+std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read);
 QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background);
 int CountOf(const XDriver::Pixels& pixels, const XDriver::Rgb& colour);
 bool Near(const XDriver::Rgb& a, const XDriver::Rgb& b, int tolerance);

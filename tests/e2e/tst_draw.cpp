@@ -41,8 +41,9 @@ std::vector<uint32_t> clientsOf(xcb_connection_t* connection, long pid)
     if (!ids)
         return clients;
     for (auto id = xcb_res_query_client_ids_ids_iterator(ids); id.rem; xcb_res_client_id_value_next(&id)) {
+        const auto& [client, length] = *id.data;
         if (*xcb_res_client_id_value_value(id.data) == static_cast<uint32_t>(pid))
-            clients.push_back(id.data->spec.client);
+            clients.push_back(client.client);
     }
     std::free(ids);
     return clients;
@@ -53,7 +54,11 @@ uint32_t ownerOf(xcb_connection_t* connection, XDriver::Window resource)
     const xcb_res_client_id_spec_t owner {static_cast<uint32_t>(resource), XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
     xcb_res_query_client_ids_reply_t* ids
         = xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &owner), nullptr);
-    const uint32_t client = ids && ids->num_ids ? xcb_res_query_client_ids_ids_iterator(ids).data->spec.client : 0;
+    uint32_t client = 0;
+    if (ids && ids->num_ids) {
+        const auto& [owning, length] = *xcb_res_query_client_ids_ids_iterator(ids).data;
+        client = owning.client;
+    }
     std::free(ids);
     return client;
 }

@@ -79,15 +79,7 @@ XDriver::Pixels WaylandPestrol::ReadClient()
 
 std::optional<XDriver::Pixels> WaylandPestrol::Settled(const QRect& area)
 {
-    XDriver::Pixels last = Read(area);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(30);
-        XDriver::Pixels now = Read(area);
-        if (now.rgb == last.rgb)
-            return now;
-        last = std::move(now);
-    }
-    return std::nullopt;
+    return SettledPixels([&] { return Read(area); });
 }
 
 void WaylandPestrol::MoveTo(QPoint at)
