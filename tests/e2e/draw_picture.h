@@ -43,4 +43,18 @@ bool StartRun(Shown& pestrol)
     return true;
 }
 
+// Checks the picture 1, 2.5 and 4 s after the run began, while it still holds the window:
+// each read shows what the fills so far have made. Fails the current test.
+template <class Shown>
+void CheckPictureDuringTheRun(Shown& pestrol, const XDriver::Pixels& before, const QElapsedTimer& run)
+{
+    for (const qint64 at : {1000, 2500, 4000}) {
+        while (run.elapsed() < at)
+            QTest::qSleep(5);
+        CheckPicture(before, pestrol.Read(AboveTheControls));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 } // namespace E2E

@@ -80,15 +80,10 @@ void DrawOnWaylandTest::duringARunTheShownPictureIsExact()
     QElapsedTimer run;
     run.start();
     QVERIFY(StartRun(*pestrol));
-    // Each fill reaches the compositor before the pause after it: every read shows what
-    // the fills so far have made, while the run still holds the window.
-    for (const qint64 at : {1000, 2500, 4000}) {
-        while (run.elapsed() < at)
-            QTest::qSleep(5);
-        CheckPicture(before, pestrol->Read(AboveTheControls));
-        if (QTest::currentTestFailed())
-            return;
-    }
+    // Each fill reaches the compositor before the pause after it.
+    CheckPictureDuringTheRun(*pestrol, before, run);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(pestrol->Answers());
     QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
 }

@@ -24,18 +24,10 @@ void DrawWithoutRenderTest::duringAndAfterARunThePictureIsExact()
     const XDriver::Pixels before = pestrol->Read(AboveTheControls);
     QElapsedTimer run;
     run.start();
-    pestrol->Click(Button2);
-    while (!Near(pestrol->Read(QRect(SecondRectangle.center(), QSize(1, 1))).At(0, 0), Green, 1)) {
-        QVERIFY2(run.elapsed() < 5000, "the second rectangle did not show");
-        QTest::qSleep(5);
-    }
-    for (const qint64 at : {1000, 2500, 4000}) {
-        while (run.elapsed() < at)
-            QTest::qSleep(5);
-        CheckPicture(before, pestrol->Read(AboveTheControls));
-        if (QTest::currentTestFailed())
-            return;
-    }
+    QVERIFY2(StartRun(*pestrol), "the second rectangle did not show");
+    CheckPictureDuringTheRun(*pestrol, before, run);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(pestrol->Answers());
     QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
     CheckPicture(before, pestrol->Read(AboveTheControls));
