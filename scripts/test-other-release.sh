@@ -81,6 +81,6 @@ fi
 copy=$root/work/pestrol
 rm -rf "$copy"
 mkdir -p "$copy"
-tar -C "$tree" --exclude-vcs --exclude-vcs-ignores -cf - . | tar -C "$copy" -xf -
+tar -C "$tree" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
 echo "Running the suite on Debian $other"
 in_root "$root" CI="${CI:-}" PESTROL_WERROR="${PESTROL_WERROR:-}" bash -c 'cd /work/pestrol && scripts/test.sh'
