@@ -52,7 +52,7 @@ void Form1Test::init()
     form_->Show();
     window_ = shownForm1();
     QVERIFY(window_);
-    QApplication::setActiveWindow(window_);
+    window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
