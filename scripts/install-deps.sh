@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     "$@"
     g++ cmake pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
+    qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
     libwayland-dev
     fonts-dejavu-core
     xvfb xauth
@@ -14,6 +14,10 @@ packages=(
     desktop-file-utils dpkg-dev file lintian appstream man-db python3-debian
     dbus at-spi2-core libglib2.0-bin x11-utils python3 python3-gi gir1.2-atspi-2.0
 )
+# Debian 12's Qt 6.4 hands out the Wayland display only through a private header; Qt 6.5
+# and later have a public interface for it.
+. /etc/os-release
+[[ ${VERSION_CODENAME:-} != bookworm ]] || packages+=(qt6-base-private-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #include <qpa/qplatformnativeinterface.h>
+#endif
 
 namespace Drawing {
 namespace {
@@ -37,12 +39,23 @@ private:
     QPointer<QWidget> window_;
 };
 
+wl_display* toolkitDisplay()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 hands out the display only through its private platform interface.
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+#else
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window)
 {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    wl_display* display = toolkitDisplay();
     const WaylandLibrary* wayland = display ? WaylandLibrary::Load() : nullptr;
     if (!wayland)
         return nullptr;
