@@ -15,10 +15,10 @@ window does not respond while it draws, about five seconds.")
 set(CPACK_PACKAGE_CONTACT "${PESTROL_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# The libraries it links come from dpkg-shlibdeps; Qt loads its platform plugins, and so
-# the X11 one, at run time, and the X11 fill path libxcb and libxcb-render.
+# The libraries it links come from dpkg-shlibdeps, and with Qt's GUI library its X11
+# platform plugin. The X11 fill path opens libxcb and libxcb-render at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxcb1, libxcb-render0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxcb1, libxcb-render0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
