@@ -29,8 +29,23 @@ grep -qx 'Exec=Pestrol' "$desktop" || fail "the desktop entry does not start Pes
 
 metainfo=$prefix/share/metainfo/pestrol.metainfo.xml
 # The project has no domain to name itself by, so its id is not a reversed domain name.
-report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1 || true)
-problems=$(grep -E '^[EW]:' <<<"$report" | grep -v 'cid-desktopapp-is-not-rdns' || true)
+# The homepage and the developer's id are the build's settings, and may be unset while the
+# project has none; only then is their absence accepted.
+accepted=cid-desktopapp-is-not-rdns
+if [[ -z ${PESTROL_HOMEPAGE:-} ]]; then
+    accepted+='|url-homepage-missing'
+    echo "no homepage is set: url-homepage-missing is accepted"
+else
+    grep -qF "<url type=\"homepage\">${PESTROL_HOMEPAGE//&/&amp;}</url>" "$metainfo" || fail "the metadata lacks the homepage $PESTROL_HOMEPAGE"
+fi
+if [[ -z ${PESTROL_DEVELOPER_ID:-} ]]; then
+    accepted+='|developer-id-missing'
+    echo "no developer id is set: developer-id-missing is accepted"
+else
+    grep -qF "<developer id=\"$PESTROL_DEVELOPER_ID\">" "$metainfo" || fail "the metadata lacks the developer id $PESTROL_DEVELOPER_ID"
+fi
+report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1 || true)
+problems=$(grep -E '^[EW]:' <<<"$report" | grep -vE ": ($accepted)( |$)" || true)
 [[ -z $problems ]] || fail "appstreamcli validate:"$'\n'"$report"
 grep -q '<id>pestrol</id>' "$metainfo" || fail "the AppStream id is not pestrol"
 grep -q '<launchable type="desktop-id">pestrol.desktop</launchable>' "$metainfo" || fail "the metadata does not launch pestrol.desktop"
