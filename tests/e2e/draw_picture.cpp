@@ -24,4 +24,18 @@ void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, F
     }
 }
 
+QString Describe(const XDriver::Rgb& colour)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
+}
+
+void AddBlendRows()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<XDriver::Rgb>("covered");
+    QTest::newRow("opaque") << 255 << Green;
+    QTest::newRow("half") << 128 << XDriver::Rgb {162, 90, 0};
+    QTest::newRow("transparent") << 0 << Red;
+}
+
 } // namespace E2E

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/layout_scale.h"
+#include "one_blend.h"
 #include "pestrol_session.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,42 @@ void CheckPictureDuringTheRun(Shown& pestrol, const XDriver::Pixels& before, con
         CheckPicture(before, pestrol.Read(AboveTheControls));
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+// "(red, green, blue)", for messages.
+QString Describe(const XDriver::Rgb& colour);
+
+// What one_blend paints, in the window's client area.
+inline constexpr QRect BlendRed = toRect(OneBlend::RedRectangle).translated(PictureBox.topLeft());
+inline constexpr QRect BlendCovered = toRect(OneBlend::GreenRectangle).translated(PictureBox.topLeft());
+
+// The rows for CheckOneBlend: the green's alpha, and what it makes of the red it covers.
+void AddBlendRows();
+
+// Starts one_blend with the row's alpha in the session, clicks "kresli2" and checks the red
+// rectangle, where the green covers it and where it does not. Fails the current test.
+template <class AnySession>
+void CheckOneBlend(AnySession& session)
+{
+    QFETCH(int, alpha);
+    QFETCH(XDriver::Rgb, covered);
+    Launch blending;
+    blending.program = QStringLiteral(ONE_BLEND);
+    blending.arguments = {QString::number(alpha)};
+    auto shown = session.StartShown(blending);
+    QVERIFY(shown);
+    shown->Click(Button2);
+    QVERIFY(shown->Answers());
+    const XDriver::Pixels red = shown->Read(BlendRed);
+    for (int y = 0; y < red.height; ++y) {
+        for (int x = 0; x < red.width; ++x) {
+            const QPoint at = BlendRed.topLeft() + QPoint(x, y);
+            const XDriver::Rgb expected = BlendCovered.contains(at) ? covered : Red;
+            const XDriver::Rgb& seen = red.At(x, y);
+            QVERIFY2(Near(seen, expected, 1),
+                     qPrintable(QStringLiteral("%1 rather than %2 at %3,%4").arg(Describe(seen), Describe(expected)).arg(at.x()).arg(at.y())));
+        }
     }
 }
 

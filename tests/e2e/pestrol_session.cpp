@@ -26,7 +26,7 @@ XDriver::ClientEnvironment Session::clientEnvironment(const Launch& launch) cons
 std::unique_ptr<Pestrol> Session::Start(const Launch& launch)
 {
     x_->ParkPointer();
-    std::vector<std::string> command {PESTROL_BINARY};
+    std::vector<std::string> command {launch.program.toStdString()};
     for (const QString& argument : launch.arguments)
         command.push_back(argument.toStdString());
     return std::make_unique<Pestrol>(*x_, command, clientEnvironment(launch), launch);

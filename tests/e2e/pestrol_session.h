@@ -41,6 +41,9 @@ struct Launch {
     // Runs in the new process just before it starts Pestrol; only calls that are safe
     // between fork and exec, such as close or setrlimit.
     std::function<void()> inChild {};
+    // The program to start: Pestrol, or a test's own program on the layer that shows a
+    // window "Form1" as Pestrol does.
+    QString program = QStringLiteral(PESTROL_BINARY);
 };
 
 // One running Pestrol on the test's display.

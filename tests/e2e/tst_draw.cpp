@@ -85,6 +85,8 @@ class DrawTest : public QObject {
 
 private slots:
     void aRunPaintsBothRectanglesAndNothingElse();
+    void oneFillBlendsOverTheRedBeneathIt_data();
+    void oneFillBlendsOverTheRedBeneathIt();
     void afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce();
     void fillsAreOnScreenWhileTheRunHoldsTheWindow();
     void duringARunNothingIsRepaintedAndARepaintLosesTheRectangles();
@@ -111,6 +113,16 @@ void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawTest::oneFillBlendsOverTheRedBeneathIt_data()
+{
+    AddBlendRows();
+}
+
+void DrawTest::oneFillBlendsOverTheRedBeneathIt()
+{
+    CheckOneBlend(session_);
 }
 
 void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()

@@ -20,6 +20,8 @@ private slots:
     void theWindowIsForm1AtItsSizeWithItsAppId();
     void aRunPaintsBothRectanglesAndNothingElse_data();
     void aRunPaintsBothRectanglesAndNothingElse();
+    void oneFillBlendsOverTheRedBeneathIt_data();
+    void oneFillBlendsOverTheRedBeneathIt();
     void duringARunTheShownPictureIsExact();
     void aResizeByTheCompositorRepaintsTheRectanglesAway();
     void aClickDuringARunStartsOneMoreRunAfterIt();
@@ -69,6 +71,17 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawOnWaylandTest::oneFillBlendsOverTheRedBeneathIt_data()
+{
+    AddBlendRows();
+}
+
+void DrawOnWaylandTest::oneFillBlendsOverTheRedBeneathIt()
+{
+    WaylandSession session;
+    CheckOneBlend(session);
 }
 
 void DrawOnWaylandTest::duringARunTheShownPictureIsExact()

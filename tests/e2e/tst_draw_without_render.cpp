@@ -12,6 +12,8 @@ class DrawWithoutRenderTest : public QObject {
 
 private slots:
     void duringAndAfterARunThePictureIsExact();
+    void oneFillBlendsOverTheRedBeneathIt_data();
+    void oneFillBlendsOverTheRedBeneathIt();
 
 private:
     Session session_ {{1600, 1200}, 24, {"-extension", "RENDER"}};
@@ -31,6 +33,16 @@ void DrawWithoutRenderTest::duringAndAfterARunThePictureIsExact()
     QVERIFY(pestrol->Answers());
     QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
     CheckPicture(before, pestrol->Read(AboveTheControls));
+}
+
+void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt_data()
+{
+    AddBlendRows();
+}
+
+void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt()
+{
+    CheckOneBlend(session_);
 }
 
 QTEST_GUILESS_MAIN(DrawWithoutRenderTest)

@@ -24,7 +24,7 @@ XDriver::ClientEnvironment WaylandSession::clientEnvironment(const Launch& launc
 std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
 {
     compositor_.Command("seat - cursor set 0 0");
-    std::vector<std::string> command {PESTROL_BINARY};
+    std::vector<std::string> command {launch.program.toStdString()};
     for (const QString& argument : launch.arguments)
         command.push_back(argument.toStdString());
     return std::make_unique<WaylandPestrol>(compositor_, command, clientEnvironment(launch), launch);

@@ -1,0 +1,72 @@
+// Form1's picture box and buttons, where "kresli2" paints one blend instead of a run (see
+// one_blend.h), at the alpha from 0 to 255 that the command line gives. The draw tests find,
+// click and wait for it as they do for Pestrol: on Wayland, by the look of "kresli" under the
+// pointer.
+#include "one_blend.h"
+
+#include "drawing/graphics.h"
+#include "drawing/solid_brush.h"
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/picture_box.h"
+#include "runtime/entry.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Drawing::Color;
+using Drawing::SolidBrush;
+using Form1Layout::Box;
+
+class BlendForm : public Forms::Form {
+public:
+    explicit BlendForm(int alpha) : alpha_(alpha)
+    {
+        auto* picture = new Forms::PictureBox();
+        auto* idle = new Forms::Button();
+        auto* blend = new Forms::Button();
+        place(*picture, Form1Layout::PictureBox);
+        place(*idle, Form1Layout::Button1);
+        place(*blend, Form1Layout::Button2);
+        idle->SetText("kresli");
+        blend->SetText("kresli2");
+        blend->Click += Runtime::EventHandler(this, &BlendForm::blend_Click);
+        SetClientSize(Drawing::Size(Form1Layout::ClientWidth, Form1Layout::ClientHeight));
+        SetText("Form1");
+        graphics_ = picture->CreateGraphics();
+    }
+
+private:
+    void place(Forms::Control& control, const Box& box)
+    {
+        control.SetLocation(Drawing::Point(box.x, box.y));
+        control.SetSize(Drawing::Size(box.width, box.height));
+        Controls().Add(&control);
+    }
+
+    void fill(Color color, const Box& box)
+    {
+        graphics_->FillRectangle(SolidBrush(color), box.x, box.y, box.width, box.height);
+    }
+
+    void blend_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/)
+    {
+        fill(Color::FromArgb(255, 0, 0), OneBlend::RedRectangle);
+        fill(Color::FromArgb(alpha_, 70, 180, 0), OneBlend::GreenRectangle);
+    }
+
+    int alpha_;
+    std::unique_ptr<Drawing::Graphics> graphics_;
+};
+
+} // namespace
+
+int WinMain(Runtime::ModuleHandle /*hInstance*/, Runtime::ModuleHandle /*hPrevInstance*/, char* lpCmdLine, int /*nCmdShow*/)
+{
+    BlendForm form(std::stoi(lpCmdLine));
+    Forms::Application::Run(form);
+    return 0;
+}
