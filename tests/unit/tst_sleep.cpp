@@ -4,6 +4,7 @@
 
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <pthread.h>
@@ -66,6 +67,7 @@ class SleepTest : public QObject {
 private slots:
     void aPauseIsNeverShorterThanAsked_data();
     void aPauseIsNeverShorterThanAsked();
+    void aPauseOfNoLengthReturnsAtOnce();
     void aSignalDuringAPauseDoesNotShortenIt();
     void duringAPauseTheTimerSlackIsOneNanosecond();
     void theThreadsTimerSlackIsPutBack();
@@ -81,7 +83,6 @@ void SleepTest::aPauseIsNeverShorterThanAsked_data()
     QTest::newRow("after work nearly as long as a pause") << 20 << 19 << 20;
     QTest::newRow("after work longer than a pause") << 20 << 30 << 20;
     QTest::newRow("a short pause after a long one") << 50 << 5 << 1;
-    QTest::newRow("a pause of no length") << 20 << 0 << 0;
 }
 
 void SleepTest::aPauseIsNeverShorterThanAsked()
@@ -97,6 +98,20 @@ void SleepTest::aPauseIsNeverShorterThanAsked()
         const auto paused = Clock::now() - start;
         QVERIFY2(paused >= std::chrono::milliseconds(pauseMs), inMicroseconds(paused).constData());
     }
+}
+
+void SleepTest::aPauseOfNoLengthReturnsAtOnce()
+{
+    // The shortest of five, each right after another pause, so that the thread being put
+    // off the processor now and then on a busy machine does not count against it.
+    Clock::duration shortest = Clock::duration::max();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        Kernel::Sleep(20);
+        const auto start = Clock::now();
+        Kernel::Sleep(0);
+        shortest = std::min(shortest, Clock::now() - start);
+    }
+    QVERIFY2(shortest < 1ms, inMicroseconds(shortest).constData());
 }
 
 void SleepTest::aSignalDuringAPauseDoesNotShortenIt()
