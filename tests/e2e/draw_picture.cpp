@@ -4,12 +4,10 @@
 
 namespace E2E {
 
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, Forms::LayoutScale scale)
+void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, const QRect& first, const QRect& second)
 {
     QCOMPARE(after.width, before.width);
     QCOMPARE(after.height, before.height);
-    const QRect first = scale.Scaled(FirstRectangle);
-    const QRect second = scale.Scaled(SecondRectangle);
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
             const XDriver::Rgb& shown = after.At(x, y);

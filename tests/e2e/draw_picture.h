@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/layout_scale.h"
 #include "one_blend.h"
 #include "pestrol_session.h"
 
@@ -19,9 +18,17 @@ inline constexpr QRect SecondRectangle = QRect(75, 75, 100, 50).translated(Pictu
 // Everything above the buttons and fields: the picture box and the margins around it.
 inline constexpr QRect AboveTheControls(0, 0, ClientSize.width(), 450);
 
+// The same at twice the scale, where every position and length doubles: the first
+// rectangle's corner lies at (16 + 50) * 2 = 132, the second's at (16 + 75) * 2 = 182.
+inline constexpr QRect FirstRectangleAtTwice(132, 132, 200, 100);
+inline constexpr QRect SecondRectangleAtTwice(182, 182, 200, 100);
+inline constexpr QRect AboveTheControlsAtTwice(0, 0, 1424, 900);
+
 // Checks every pixel of what was shown before a run against what is shown after it, both
-// read at the given scale of the layout. Fails the current test.
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, Forms::LayoutScale scale = {});
+// read from the same area, where the run's rectangles lie at first and second. Fails the
+// current test.
+void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, const QRect& first = FirstRectangle,
+                  const QRect& second = SecondRectangle);
 
 template <class Shown>
 bool IsGreenAt(Shown& pestrol, QPoint at)

@@ -1,8 +1,6 @@
 #include "draw_picture.h"
 #include "pestrol_session.h"
 
-#include "forms/layout_scale.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -14,7 +12,6 @@
 #include <vector>
 
 using namespace E2E;
-using Forms::LayoutScale;
 using namespace std::chrono_literals;
 
 namespace {
@@ -238,14 +235,13 @@ void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
 {
     auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), {}, {QStringLiteral("QT_SCALE_FACTOR=2")}});
     QVERIFY(pestrol);
-    const LayoutScale twice {2, 2};
-    QCOMPARE(pestrol->ClientSize(), twice.Scaled(ClientSize));
-    const QRect watched = twice.Scaled(AboveTheControls);
-    const XDriver::Pixels before = pestrol->Read(watched);
+    QCOMPARE(pestrol->ClientSize(), QSize(1424, 1116));
+    const XDriver::Pixels before = pestrol->Read(AboveTheControlsAtTwice);
 
-    pestrol->Click(twice.Scaled(Button2));
+    // "kresli2" at twice (480, 464, 192, 32).
+    pestrol->Click(QRect(960, 928, 384, 64));
     QVERIFY(pestrol->Answers());
-    CheckPicture(before, pestrol->Read(watched), twice);
+    CheckPicture(before, pestrol->Read(AboveTheControlsAtTwice), FirstRectangleAtTwice, SecondRectangleAtTwice);
 }
 
 QTEST_GUILESS_MAIN(DrawTest)

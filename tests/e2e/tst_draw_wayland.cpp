@@ -41,21 +41,25 @@ void DrawOnWaylandTest::theWindowIsForm1AtItsSizeWithItsAppId()
 void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse_data()
 {
     QTest::addColumn<std::vector<std::string>>("outputConfig");
-    QTest::addColumn<int>("factor");
-    QTest::newRow("at scale 1") << std::vector<std::string>() << 1;
-    QTest::newRow("at scale 2") << twiceTheScale << 2;
+    QTest::addColumn<int>("shownWidth");
+    QTest::addColumn<QRect>("first");
+    QTest::addColumn<QRect>("second");
+    QTest::newRow("at scale 1") << std::vector<std::string>() << 712 << FirstRectangle << SecondRectangle;
+    QTest::newRow("at scale 2") << twiceTheScale << 1424 << FirstRectangleAtTwice << SecondRectangleAtTwice;
 }
 
 void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
 {
     QFETCH(std::vector<std::string>, outputConfig);
-    QFETCH(int, factor);
+    QFETCH(int, shownWidth);
+    QFETCH(QRect, first);
+    QFETCH(QRect, second);
     WaylandSession session(outputConfig);
     auto pestrol = session.StartShown();
     QVERIFY(pestrol);
     QCOMPARE(pestrol->ClientSize(), ClientSize);
     const XDriver::Pixels before = pestrol->Read(AboveTheControls);
-    QCOMPARE(before.width, AboveTheControls.width() * factor);
+    QCOMPARE(before.width, shownWidth);
 
     QElapsedTimer run;
     run.start();
@@ -63,7 +67,7 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     QVERIFY(pestrol->Answers());
     const qint64 took = run.elapsed();
     const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
-    CheckPicture(before, afterOneRun, {double(factor), double(factor)});
+    CheckPicture(before, afterOneRun, first, second);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(took >= 5000 && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));

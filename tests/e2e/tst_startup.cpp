@@ -1,7 +1,5 @@
 #include "pestrol_session.h"
 
-#include "forms/layout_scale.h"
-
 #include <QRegularExpression>
 #include <QTest>
 
@@ -11,7 +9,6 @@
 #include <unistd.h>
 
 using namespace E2E;
-using Forms::LayoutScale;
 
 namespace {
 
@@ -118,9 +115,9 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow_data()
             << ClientSize;
     }
     // With the system's scalable font, the cell measures less than a pixel each way and
-    // counts as 1 x 1.
+    // counts as 1 x 1: the layout shrinks to 712 / 5 = 142.4 by 558 / 13 = 42.9.
     QTest::newRow("QT_FONT_DPI=1") << -1 << QStringList {QStringLiteral("QT_FONT_DPI=1"), QStringLiteral("FONTCONFIG_FILE")} << QString()
-                                   << LayoutScale {1 / 5.0, 1 / 13.0}.Scaled(ClientSize);
+                                   << QSize(142, 43);
 }
 
 void StartupTest::anUnkindStartStillShowsAWorkingWindow()

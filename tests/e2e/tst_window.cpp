@@ -1,18 +1,48 @@
 #include "pestrol_session.h"
 
-#include "forms/layout_scale.h"
-
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 
 using namespace E2E;
-using Forms::LayoutScale;
-
-Q_DECLARE_METATYPE(Forms::LayoutScale)
 
 namespace {
+
+// Where the window puts its controls in the client area.
+struct Placement {
+    QSize clientSize;
+    QRect button1;
+    QRect button2;
+    QList<QRect> fields;
+    QList<QRect> labels;
+    QRect pictureBox;
+};
+
+const Placement asGiven {ClientSize, Button1, Button2, {TextR, TextG, TextB}, {Label1, Label2, Label3}, PictureBox};
+
+// The 7 x 16 cell stretches the layout by 7 / 5 = 1.4 across and by 16 / 13 down, each
+// position and length rounded on its own: the client area is 712 * 1.4 = 996.8 by
+// 558 * 16 / 13 = 686.8; "kresli" lies at 24 * 1.4 = 33.6, 472 * 16 / 13 = 580.9 and is
+// 216 * 1.4 = 302.4 by 32 * 16 / 13 = 39.4.
+const Placement byTheFontCell {{997, 687},
+                               {34, 581, 302, 39},
+                               {672, 571, 269, 39},
+                               {{493, 561, 123, 25}, {493, 601, 123, 25}, {493, 650, 123, 25}},
+                               {{437, 561, 34, 30}, {437, 601, 34, 30}, {437, 650, 34, 30}},
+                               {22, 20, 941, 522}};
+
+// Scaled by the 7 x 16 cell, the window would be 997 x 687: on an 800 x 600 screen both
+// axes shrink by 800 / 997, which leaves the vertical one below the layout's own size, so
+// that one stays as given and the horizontal one stretches by 800 / 712: "kresli2" lies at
+// 480 * 800 / 712 = 539.3 and is 192 * 800 / 712 = 215.7 wide, the picture box
+// 672 * 800 / 712 = 755.1.
+const Placement shrunkToFit {{800, 558},
+                             {27, 472, 243, 32},
+                             {539, 464, 216, 32},
+                             {{396, 456, 99, 20}, {396, 488, 99, 20}, {396, 528, 99, 20}},
+                             {{351, 456, 27, 24}, {351, 488, 27, 24}, {351, 528, 27, 24}},
+                             {18, 16, 755, 424}};
 
 const QSize largeScreen {1600, 1200};
 const QSize smallScreen {800, 600};
@@ -72,6 +102,8 @@ void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Placement)
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -111,23 +143,21 @@ void WindowTest::layoutFollowsTheFontCell_data()
 {
     QTest::addColumn<QString>("fontConfig");
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<LayoutScale>("scale");
-    QTest::newRow("5 x 13 cell: the layout as given") << QStringLiteral(FONTS_5X13) << largeScreen << LayoutScale {1, 1};
-    QTest::newRow("7 x 16 cell: scaled per axis") << QStringLiteral(FONTS_7X16) << largeScreen << LayoutScale {7 / 5.0, 16 / 13.0};
-    // Scaled by the font, the window would be 997 x 687: both axes shrink by 800 / 997,
-    // which leaves the vertical one below the layout's own size, so that one stays at 1.
-    QTest::newRow("7 x 16 cell on an 800 x 600 screen: shrunk to fit") << QStringLiteral(FONTS_7X16) << smallScreen << LayoutScale {800 / 712.0, 1};
+    QTest::addColumn<Placement>("placement");
+    QTest::newRow("5 x 13 cell: the layout as given") << QStringLiteral(FONTS_5X13) << largeScreen << asGiven;
+    QTest::newRow("7 x 16 cell: scaled per axis") << QStringLiteral(FONTS_7X16) << largeScreen << byTheFontCell;
+    QTest::newRow("7 x 16 cell on an 800 x 600 screen: shrunk to fit") << QStringLiteral(FONTS_7X16) << smallScreen << shrunkToFit;
 }
 
 void WindowTest::layoutFollowsTheFontCell()
 {
     QFETCH(QString, fontConfig);
     QFETCH(QSize, screen);
-    QFETCH(LayoutScale, scale);
+    QFETCH(Placement, placement);
     auto pestrol = sessionWith(screen).StartShown({fontConfig, {}, {}});
     QVERIFY(pestrol);
 
-    QCOMPARE(pestrol->ClientSize(), scale.Scaled(E2E::ClientSize));
+    QCOMPARE(pestrol->ClientSize(), placement.clientSize);
 
     const XDriver::Rgb background = backgroundOf(*pestrol);
     auto boxWithin = [&](const QRect& area) {
@@ -135,18 +165,15 @@ void WindowTest::layoutFollowsTheFontCell()
         return box.isNull() ? box : box.translated(area.topLeft());
     };
     // Framed controls fill their rectangle exactly; a margin around each shows only background.
-    for (const QRect& control : {Button1, Button2, TextR, TextG, TextB}) {
-        const QRect expected = scale.Scaled(control);
-        QCOMPARE(boxWithin(expected.adjusted(-6, -6, 6, 6)), expected);
-    }
+    for (const QRect& control : QList<QRect> {placement.button1, placement.button2} + placement.fields)
+        QCOMPARE(boxWithin(control.adjusted(-6, -6, 6, 6)), control);
     // The captions' text lies inside the labels, which sit beside their fields.
-    for (int row : {456, 488, 528}) {
-        const QRect label = scale.Scaled(QRect(312, row, 24, 24));
+    for (const QRect& label : placement.labels) {
         const QRect text = boxWithin(label.adjusted(-6, -6, 6, 6));
-        QVERIFY2(!text.isEmpty() && label.contains(text), qPrintable(QStringLiteral("caption at row %1").arg(row)));
+        QVERIFY2(!text.isEmpty() && label.contains(text), qPrintable(QStringLiteral("caption at row %1").arg(label.y())));
     }
     // Until the first draw, the picture area shows only its background.
-    QVERIFY(boxWithin(scale.Scaled(PictureBox)).isEmpty());
+    QVERIFY(boxWithin(placement.pictureBox).isEmpty());
 }
 
 void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout_data()
@@ -176,13 +203,11 @@ void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
 {
     auto pestrol = smallScreen_.StartShown({QStringLiteral(FONTS_7X16), {}, {}});
     QVERIFY(pestrol);
-    const LayoutScale scale {800 / 712.0, 1};
-    const QRect pictureBox = scale.Scaled(PictureBox);
-    const XDriver::Pixels before = pestrol->Read(pictureBox);
+    const XDriver::Pixels before = pestrol->Read(shrunkToFit.pictureBox);
 
-    pestrol->Click(scale.Scaled(Button2));
+    pestrol->Click(shrunkToFit.button2);
     QVERIFY(pestrol->Answers());
-    checkPicture(before, pestrol->Read(pictureBox));
+    checkPicture(before, pestrol->Read(shrunkToFit.pictureBox));
 }
 
 void WindowTest::keysThatClickAFocusedButton_data()

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The headless run saves the window after a draw and ends with status 0; when a step
-# fails, one line names it and the status is 1.
+# fails, one line names it and the status is 1. With the test font the window has the
+# layout's own size, and the saved pixels are checked where it puts the picture box.
 set -euo pipefail
 run=$1
 pestrol=$2
+check_shot=$3
+fonts_5x13=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$run" "$pestrol" "$out/shot.png" >/dev/null
-file "$out/shot.png" | grep -q 'PNG image data' || { echo "no screenshot was saved"; exit 1; }
+FONTCONFIG_FILE=$fonts_5x13 "$run" "$pestrol" "$out/shot.png" >/dev/null
+"$check_shot" "$out/shot.png"
 
 status=0
 "$run" /bin/true "$out/none.png" >/dev/null 2>"$out/said" || status=$?

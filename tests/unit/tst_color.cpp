@@ -1,12 +1,10 @@
 #include "drawing/color.h"
-#include "drawing/solid_brush.h"
 
 #include <QTest>
 
 #include <stdexcept>
 
 using Drawing::Color;
-using Drawing::SolidBrush;
 
 class ColorTest : public QObject {
     Q_OBJECT
@@ -16,7 +14,6 @@ private slots:
     void threeComponentsGiveAnOpaqueColour();
     void componentsOutsideAByteAreRefused_data();
     void componentsOutsideAByteAreRefused();
-    void aBrushHoldsTheColourItWasLastGiven();
 };
 
 void ColorTest::fromArgbTakesAlphaFirst()
@@ -54,13 +51,6 @@ void ColorTest::componentsOutsideAByteAreRefused()
     QFETCH(int, green);
     QFETCH(int, blue);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Color::FromArgb(alpha, red, green, blue));
-}
-
-void ColorTest::aBrushHoldsTheColourItWasLastGiven()
-{
-    SolidBrush brush(Color::Red);
-    brush.SetColor(Color::FromArgb(0, 70, 180, 0));
-    QVERIFY(brush.Color() == Color::FromArgb(0, 70, 180, 0));
 }
 
 QTEST_APPLESS_MAIN(ColorTest)

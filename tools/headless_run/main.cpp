@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -54,7 +55,9 @@ void run(const char* pestrolPath, const char* outputPath)
         step = "connecting to the virtual X server";
         XDriver::XClient x(display.Name());
         step = "starting Pestrol";
-        XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), {}, {}});
+        // Pestrol finds the fonts it would find if started from here.
+        const char* fontConfig = std::getenv("FONTCONFIG_FILE");
+        XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), fontConfig ? fontConfig : "", {}});
 
         const XDriver::Window window = pestrol.WaitForWindow(x, "Form1", 10s);
         if (!window) {
