@@ -1,6 +1,6 @@
 // The window's nine controls with the same geometry and captions, written straight
 // against Qt Widgets, with what Pestrol shows the desktop at start-up: its app id, its
-// window always offered on the accessibility bus, the fields named by their labels and
+// window offered on the accessibility bus, the fields named by their labels and
 // the roles of the window and the picture area. What Pestrol's platform layer costs
 // shows against it.
 
@@ -8,8 +8,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVersionNumber>
 
 namespace {
 
@@ -41,7 +43,9 @@ int main()
     char programName[] = "Pestrol";
     int argc = 1;
     char* argv[] = {programName, nullptr};
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // As Pestrol: a Qt older than 6.8 looks for a screen reader only as it starts.
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pestrol"));
