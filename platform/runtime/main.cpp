@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     char* toolkitArgv[] = {programName, nullptr};
     std::string commandLine = commandLineAfterProgramName(argc, argv);
 
-    Runtime::IgnoreUnusableScaleFactor();
+    Runtime::IgnoreUnusableScaleSettings();
     // Qt 6.4 asks the session once, as it starts, whether a screen reader runs, and never
     // again: a screen reader started later would not find the window. So the window is
     // always offered on the session's accessibility bus, where there is one.

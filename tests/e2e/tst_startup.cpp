@@ -36,6 +36,7 @@ private slots:
     void twoStartsGiveTwoIndependentWindows();
     void anUnkindStartStillShowsAWorkingWindow_data();
     void anUnkindStartStillShowsAWorkingWindow();
+    void theHighestFontDpiIsTaken();
     void aWarningAtStartUpIsSaid_data();
     void aWarningAtStartUpIsSaid();
     void withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne_data();
@@ -108,16 +109,25 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow_data()
     QTest::newRow("standard input closed") << STDIN_FILENO << warned << styleWarning << ClientSize;
     QTest::newRow("standard output closed") << STDOUT_FILENO << warned << styleWarning << ClientSize;
     QTest::newRow("standard error closed") << STDERR_FILENO << warned << QString() << ClientSize;
-    for (const char* factor : {"0", "-1", "1e-9", "nan", "inf", "9", "two"}) {
-        QTest::newRow(qPrintable(QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor))))
-            << -1 << QStringList {QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor))}
-            << QStringLiteral("Pestrol: QT_SCALE_FACTOR \"%1\" is not a number from 0.25 to 8; it is ignored and the window starts at scale 1\n").arg(QLatin1String(factor))
+    // Scales and font DPIs from the environment: one out of range, or not a number, is
+    // dropped with a line, and the window starts at the layout's own size.
+    const auto refused = [](const char* variable, const char* value, const char* range) {
+        QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(QLatin1String(variable), QLatin1String(value))))
+            << -1 << QStringList {QStringLiteral("%1=%2").arg(QLatin1String(variable), QLatin1String(value))}
+            << QStringLiteral("Pestrol: %1 \"%2\" is not %3; it is ignored\n").arg(QLatin1String(variable), QLatin1String(value), QLatin1String(range))
             << ClientSize;
-    }
-    // With the system's scalable font, the cell measures less than a pixel each way and
-    // counts as 1 x 1: the layout shrinks to 712 / 5 = 142.4 by 558 / 13 = 42.9.
-    QTest::newRow("QT_FONT_DPI=1") << -1 << QStringList {QStringLiteral("QT_FONT_DPI=1"), QStringLiteral("FONTCONFIG_FILE")} << QString()
-                                   << QSize(142, 43);
+    };
+    for (const char* factor : {"0", "-1", "1e-9", "nan", "inf", "9", "two"})
+        refused("QT_SCALE_FACTOR", factor, "a number from 0.25 to 8");
+    for (const char* factors : {"9", "1;two", "screen=0"})
+        refused("QT_SCREEN_SCALE_FACTORS", factors, "a list of numbers from 0.25 to 8");
+    for (const char* dpi : {"1", "23", "769", "5000", "two"})
+        refused("QT_FONT_DPI", dpi, "a whole number of dots per inch from 24 to 768");
+    // Accepted, nothing is said. At 24 dpi the layout would shrink to a quarter, but never
+    // goes below its own size (768 dpi has a test of its own, on a screen large enough).
+    QTest::newRow("QT_FONT_DPI=24") << -1 << QStringList {QStringLiteral("QT_FONT_DPI=24")} << QString() << ClientSize;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS=2") << -1 << QStringList {QStringLiteral("QT_SCREEN_SCALE_FACTORS=2")} << QString()
+                                               << QSize(1424, 1116);
 }
 
 void StartupTest::anUnkindStartStillShowsAWorkingWindow()
@@ -134,7 +144,22 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow()
     QCOMPARE(pestrol->ClientSize(), clientSize);
     if (!said.isEmpty())
         QVERIFY2(pestrol->ErrorsSoFar().contains(said), qPrintable(said));
+    else if (closedDescriptor < 0)
+        // What start-up says comes before the window: once it shows, it has been said.
+        QCOMPARE(pestrol->ErrorsSoFar(200), QString());
     session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+}
+
+void StartupTest::theHighestFontDpiIsTaken()
+{
+    // 768 dpi is 8 times 96: the window is 8 x 712 = 5696 by 8 x 558 = 4464.
+    Session large({5800, 4600});
+    auto pestrol = startReadingErrors(large, {QStringLiteral("QT_FONT_DPI=768")});
+    QVERIFY2(pestrol->Shown(), "no window was shown");
+    QCOMPARE(pestrol->ClientSize(), QSize(5696, 4464));
+    QCOMPARE(pestrol->ErrorsSoFar(200), QString());
+    large.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
 
