@@ -4,6 +4,8 @@
 #include "runtime/standard_streams.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,12 @@ std::string commandLineAfterProgramName(int argc, char** argv)
     return line;
 }
 
+// The Qt the program runs on, which may be newer than the one it was built with.
+bool toolkitOlderThan(int major, int minor)
+{
+    return QLibraryInfo::version() < QVersionNumber(major, minor);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,9 +45,11 @@ int main(int argc, char** argv)
 
     Runtime::IgnoreUnusableScaleSettings();
     // Qt 6.4 asks the session once, as it starts, whether a screen reader runs, and never
-    // again: a screen reader started later would not find the window. So the window is
-    // always offered on the session's accessibility bus, where there is one.
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // again: a screen reader started later would not find the window. There the window is
+    // always offered on the session's accessibility bus, where there is one. Qt 6.8 follows
+    // the session's org.a11y.Status as it changes, and offers it when a screen reader starts.
+    if (toolkitOlderThan(6, 8))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
     QApplication application(toolkitArgc, toolkitArgv);
     guard->RequireUsableScreen();
@@ -49,9 +59,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
 
     const int status = WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && toolkitOlderThan(6, 8)) {
         // Qt 6.4's Wayland platform can hang in its teardown, one of its event threads
-        // waiting for ever on the other. The window is gone and nothing is left to save.
+        // waiting for ever on the other; Qt 6.8's ends. The window is gone and nothing is
+        // left to save.
         std::fflush(nullptr);
         std::_Exit(status);
     }
