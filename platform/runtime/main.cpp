@@ -59,10 +59,11 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
 
     const int status = WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && toolkitOlderThan(6, 8)) {
-        // Qt 6.4's Wayland platform can hang in its teardown, one of its event threads
-        // waiting for ever on the other; Qt 6.8's ends. The window is gone and nothing is
-        // left to save.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's Wayland platform can hang in its teardown, one of its event threads waiting
+        // for ever on the other: measured after about one close in six on Qt 6.4 and on
+        // Qt 6.8 alike (tst_close_wayland, with PESTROL_CLOSE_ROUNDS). The window is gone
+        // and nothing is left to save.
         std::fflush(nullptr);
         std::_Exit(status);
     }
