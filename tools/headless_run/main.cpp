@@ -4,7 +4,7 @@
 // status 1.
 
 #include "client_process.h"
-#include "form1_layout.h"
+#include "kresli2.h"
 #include "virtual_display.h"
 #include "x_client.h"
 
@@ -70,10 +70,10 @@ void run(const char* pestrolPath, const char* outputPath)
 
         step = "clicking \"kresli2\"";
         const XDriver::Geometry client = x.ClientGeometry(window);
-        const Form1Layout::Box kresli2 = Form1Layout::ScaledTo(Form1Layout::Button2, client.width, client.height);
+        const QPoint kresli2 = Kresli2Middle(client.width, client.height);
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
         std::fflush(stdout);
-        x.ClickAt(window, kresli2.x + kresli2.width / 2, kresli2.y + kresli2.height / 2);
+        x.ClickAt(window, kresli2.x(), kresli2.y());
         std::this_thread::sleep_for(100ms);
         require(x.Ping(window, 30s), "waiting 30 s for the window to answer a ping after the drawing");
 
