@@ -13,11 +13,11 @@ void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, c
             const XDriver::Rgb& shown = after.At(x, y);
             const QPoint at(x, y);
             if (second.contains(at))
-                QVERIFY2(Near(shown, Green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2").arg(x).arg(y)));
+                QVERIFY2(Near(shown, Green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2: %3").arg(x).arg(y).arg(Describe(shown))));
             else if (first.contains(at))
-                QVERIFY2(shown == Red, qPrintable(QStringLiteral("first rectangle at %1,%2").arg(x).arg(y)));
+                QVERIFY2(shown == Red, qPrintable(QStringLiteral("first rectangle at %1,%2: %3").arg(x).arg(y).arg(Describe(shown))));
             else
-                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched at %1,%2").arg(x).arg(y)));
+                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched at %1,%2: %3 rather than %4").arg(x).arg(y).arg(Describe(shown), Describe(before.At(x, y)))));
         }
     }
 }

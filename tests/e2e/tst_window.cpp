@@ -1,4 +1,4 @@
-#include "pestrol_session.h"
+#include "draw_picture.h"
 
 #include <QTest>
 
@@ -47,8 +47,6 @@ const Placement shrunkToFit {{800, 558},
 const QSize largeScreen {1600, 1200};
 const QSize smallScreen {800, 600};
 const QSize screenSmallerThanTheLayout {640, 480};
-const XDriver::Rgb red {255, 0, 0};
-const XDriver::Rgb green {70, 180, 0};
 
 XDriver::Rgb backgroundOf(Pestrol& pestrol)
 {
@@ -80,25 +78,9 @@ int widthOfCharacters(int count)
     return 3 + 5 * (count - 1);
 }
 
-// After a run, the picture box shows the opaque red rectangle under the green one, in its
-// own pixels wherever the layout put it, and nothing else has changed.
-void checkPicture(const XDriver::Pixels& before, const XDriver::Pixels& after)
-{
-    const QRect first(50, 50, 100, 50);
-    const QRect second(75, 75, 100, 50);
-    for (int y = 0; y < after.height; ++y) {
-        for (int x = 0; x < after.width; ++x) {
-            const XDriver::Rgb& shown = after.At(x, y);
-            const QString at = QStringLiteral(" at %1,%2 of the picture box").arg(x).arg(y);
-            if (second.contains(x, y))
-                QVERIFY2(Near(shown, green, 1), qPrintable(QStringLiteral("second rectangle") + at));
-            else if (first.contains(x, y))
-                QVERIFY2(shown == red, qPrintable(QStringLiteral("first rectangle") + at));
-            else
-                QVERIFY2(shown == before.At(x, y), qPrintable(QStringLiteral("untouched") + at));
-        }
-    }
-}
+// The run's rectangles in the picture box's own pixels, wherever the layout put it.
+const QRect firstInThePictureBox(50, 50, 100, 50);
+const QRect secondInThePictureBox(75, 75, 100, 50);
 
 } // namespace
 
@@ -207,7 +189,7 @@ void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
 
     pestrol->Click(shrunkToFit.button2);
     QVERIFY(pestrol->Answers());
-    checkPicture(before, pestrol->Read(shrunkToFit.pictureBox));
+    CheckPicture(before, pestrol->Read(shrunkToFit.pictureBox), firstInThePictureBox, secondInThePictureBox);
 }
 
 void WindowTest::keysThatClickAFocusedButton_data()
@@ -235,7 +217,7 @@ void WindowTest::keysThatClickAFocusedButton()
     pestrol->Press(key.toStdString());
     QVERIFY(pestrol->Answers());
     if (clicks)
-        checkPicture(before, pestrol->Read(PictureBox));
+        CheckPicture(before, pestrol->Read(PictureBox), firstInThePictureBox, secondInThePictureBox);
     else
         QVERIFY(pestrol->Read(PictureBox).rgb == before.rgb);
 }
