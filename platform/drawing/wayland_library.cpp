@@ -2,31 +2,35 @@
 
 #include "drawing/library_symbol.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
 namespace Drawing {
 namespace {
 
-std::optional<WaylandLibrary> open()
+struct Loaded {
+    std::optional<WaylandLibrary> library;
+    std::string whyNot;
+};
+
+Loaded open()
 {
+    Loaded loaded;
     // Stays open for the rest of the process, as the toolkit's Wayland plugin keeps it.
-    void* client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!client)
-        return std::nullopt;
+    void* client = OpenLibrary("libwayland-client.so.0", loaded.whyNot);
     WaylandLibrary library {};
-    if (!ResolveSymbol(client, "wl_display_flush", library.display_flush))
-        return std::nullopt;
-    return library;
+    if (client && ResolveSymbol(client, "wl_display_flush", library.display_flush, loaded.whyNot))
+        loaded.library = library;
+    return loaded;
 }
 
 } // namespace
 
-const WaylandLibrary* WaylandLibrary::Load()
+const WaylandLibrary* WaylandLibrary::Load(std::string& whyNot)
 {
-    static const std::optional<WaylandLibrary> library = open();
-    return library ? &*library : nullptr;
+    static const Loaded loaded = open();
+    if (!loaded.library)
+        whyNot = loaded.whyNot;
+    return loaded.library ? &*loaded.library : nullptr;
 }
 
 } // namespace Drawing

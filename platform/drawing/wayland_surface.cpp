@@ -53,10 +53,12 @@ wl_display* toolkitDisplay()
 
 } // namespace
 
-std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window)
+std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window, std::string& whyNot)
 {
     wl_display* display = toolkitDisplay();
-    const WaylandLibrary* wayland = display ? WaylandLibrary::Load() : nullptr;
+    if (!display)
+        whyNot = "the toolkit gives no Wayland display";
+    const WaylandLibrary* wayland = display ? WaylandLibrary::Load(whyNot) : nullptr;
     if (!wayland)
         return nullptr;
     return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display));

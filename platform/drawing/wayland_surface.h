@@ -2,6 +2,8 @@
 
 #include "drawing/backing_store_surface.h"
 
+#include <string>
+
 struct wl_display;
 
 namespace Drawing {
@@ -13,8 +15,9 @@ struct WaylandLibrary;
 // waits or when it runs out of buffers: while a handler runs, every few fills only.
 class WaylandSurface final : public WindowSurface {
 public:
-    // Null where the toolkit does not talk to a Wayland compositor.
-    static std::unique_ptr<WaylandSurface> Create(QWidget* window);
+    // Null where the toolkit gives no Wayland display or libwayland-client fails it, and
+    // whyNot says which.
+    static std::unique_ptr<WaylandSurface> Create(QWidget* window, std::string& whyNot);
 
     void Fill(const QRect& area, Color color) override;
 

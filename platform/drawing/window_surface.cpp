@@ -1,23 +1,30 @@
 #include "drawing/window_surface.h"
 
 #include "drawing/backing_store_surface.h"
+#include "drawing/fallback_log.h"
 #include "drawing/wayland_surface.h"
 #include "drawing/xrender_surface.h"
 
 #include <QGuiApplication>
+
+#include <string>
 
 namespace Drawing {
 
 std::unique_ptr<WindowSurface> WindowSurface::For(QWidget* window)
 {
     const QString platform = QGuiApplication::platformName();
+    std::string whyNot;
     if (platform == QLatin1String("xcb")) {
-        if (auto surface = XRenderSurface::Create(window))
+        if (auto surface = XRenderSurface::Create(window, whyNot))
             return surface;
     } else if (platform.startsWith(QLatin1String("wayland"))) {
-        if (auto surface = WaylandSurface::Create(window))
+        if (auto surface = WaylandSurface::Create(window, whyNot))
             return surface;
+    } else {
+        whyNot = "the toolkit's platform \"" + platform.toStdString() + "\" is neither X11 nor Wayland";
     }
+    LogToolkitFallback(whyNot);
     return std::make_unique<BackingStoreSurface>(window);
 }
 

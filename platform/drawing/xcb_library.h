@@ -3,14 +3,17 @@
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
+#include <string>
+
 namespace Drawing {
 
 // The functions of libxcb and libxcb-render that the X11 fill path calls. The libraries
 // are opened, privately, only when a window is first filled: linked into the program,
 // they would lengthen every symbol lookup of the toolkit's at start-up.
 struct XcbLibrary {
-    // Null where either library cannot be opened or lacks one of the functions.
-    static const XcbLibrary* Load();
+    // Null where either library cannot be opened or lacks one of the functions, and whyNot
+    // says which.
+    static const XcbLibrary* Load(std::string& whyNot);
 
     decltype(&xcb_connect) connect;
     decltype(&xcb_connection_has_error) connection_has_error;

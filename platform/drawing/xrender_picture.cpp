@@ -2,16 +2,20 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace Drawing {
 namespace {
 
-std::optional<xcb_render_pictformat_t> formatOfVisual(const XcbLibrary& xcb, xcb_connection_t* connection, xcb_visualid_t visual)
+std::optional<xcb_render_pictformat_t> formatOfVisual(const XcbLibrary& xcb, xcb_connection_t* connection, xcb_visualid_t visual,
+                                                      std::string& whyNot)
 {
     xcb_render_query_pict_formats_reply_t* formats
         = xcb.render_query_pict_formats_reply(connection, xcb.render_query_pict_formats(connection), nullptr);
-    if (!formats)
+    if (!formats) {
+        whyNot = "the X server did not list the render extension's picture formats";
         return std::nullopt;
+    }
     std::optional<xcb_render_pictformat_t> found;
     for (auto screen = xcb.render_query_pict_formats_screens_iterator(formats); screen.rem && !found; xcb.render_pictscreen_next(&screen)) {
         for (auto depth = xcb.render_pictscreen_depths_iterator(screen.data); depth.rem && !found; xcb.render_pictdepth_next(&depth)) {
@@ -24,6 +28,8 @@ std::optional<xcb_render_pictformat_t> formatOfVisual(const XcbLibrary& xcb, xcb
         }
     }
     std::free(formats);
+    if (!found)
+        whyNot = "the render extension has no picture format for the window's visual " + std::to_string(visual);
     return found;
 }
 
@@ -36,6 +42,26 @@ std::optional<xcb_visualid_t> visualOfWindow(const XcbLibrary& xcb, xcb_connecti
     const xcb_visualid_t visual = attributes->visual;
     std::free(attributes);
     return visual;
+}
+
+std::optional<xcb_render_pictformat_t> formatOfWindow(const XcbLibrary& xcb, xcb_connection_t* connection, xcb_window_t window,
+                                                      std::string& whyNot)
+{
+    if (const int error = xcb.connection_has_error(connection)) {
+        whyNot = "no X connection for drawing could be made (xcb error " + std::to_string(error) + ")";
+        return std::nullopt;
+    }
+    const xcb_query_extension_reply_t* render = xcb.get_extension_data(connection, xcb.render_id);
+    if (!render || !render->present) {
+        whyNot = render ? "the X server has no RENDER extension" : "the X server did not say whether it has the RENDER extension";
+        return std::nullopt;
+    }
+    const std::optional<xcb_visualid_t> visual = visualOfWindow(xcb, connection, window);
+    if (!visual) {
+        whyNot = "the X server did not give the window's attributes";
+        return std::nullopt;
+    }
+    return formatOfVisual(xcb, connection, *visual, whyNot);
 }
 
 // The render extension takes colours premultiplied by alpha, 16 bits a channel. Rounding
@@ -51,15 +77,11 @@ xcb_render_color_t premultiplied(Color color)
 
 } // namespace
 
-std::unique_ptr<XRenderPicture> XRenderPicture::Open(const XcbLibrary& xcb, xcb_window_t window)
+std::unique_ptr<XRenderPicture> XRenderPicture::Open(const XcbLibrary& xcb, xcb_window_t window, std::string& whyNot)
 {
     // The toolkit connected to the display that DISPLAY names, as it was given no arguments.
     xcb_connection_t* connection = xcb.connect(nullptr, nullptr);
-    const xcb_query_extension_reply_t* render
-        = xcb.connection_has_error(connection) ? nullptr : xcb.get_extension_data(connection, xcb.render_id);
-    const std::optional<xcb_visualid_t> visual
-        = render && render->present ? visualOfWindow(xcb, connection, window) : std::nullopt;
-    const std::optional<xcb_render_pictformat_t> format = visual ? formatOfVisual(xcb, connection, *visual) : std::nullopt;
+    const std::optional<xcb_render_pictformat_t> format = formatOfWindow(xcb, connection, window, whyNot);
     if (!format) {
         xcb.disconnect(connection);
         return nullptr;

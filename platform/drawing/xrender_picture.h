@@ -4,6 +4,7 @@
 #include "drawing/xcb_library.h"
 
 #include <memory>
+#include <string>
 
 namespace Drawing {
 
@@ -12,8 +13,9 @@ namespace Drawing {
 // too, made each fill about twice as slow.
 class XRenderPicture {
 public:
-    // Null where the server cannot be reached or has no render extension.
-    static std::unique_ptr<XRenderPicture> Open(const XcbLibrary& xcb, xcb_window_t window);
+    // Null where the server cannot be reached, has no render extension or no picture format
+    // for the window, and whyNot says which.
+    static std::unique_ptr<XRenderPicture> Open(const XcbLibrary& xcb, xcb_window_t window, std::string& whyNot);
 
     ~XRenderPicture();
     XRenderPicture(const XRenderPicture&) = delete;

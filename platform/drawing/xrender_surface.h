@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 namespace Drawing {
 
 // Fills the window on the X server with the render extension and waits for the server
@@ -16,8 +18,9 @@ namespace Drawing {
 // error says so.
 class XRenderSurface final : public WindowSurface {
 public:
-    // Null where the server cannot be reached or has no render extension.
-    static std::unique_ptr<XRenderSurface> Create(QWidget* window);
+    // Null where the libraries, the server or its render extension fail it, and whyNot
+    // says which.
+    static std::unique_ptr<XRenderSurface> Create(QWidget* window, std::string& whyNot);
 
     void Fill(const QRect& area, Color color) override;
 

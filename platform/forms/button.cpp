@@ -1,6 +1,6 @@
 #include "forms/button.h"
 
-#include "runtime/handler_failure.h"
+#include "runtime/exception_exit.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -30,7 +30,7 @@ Button::Button() : Control(std::make_unique<PushButton>())
         try {
             Click.Raise(this, Runtime::EventArgs::Empty);
         } catch (...) {
-            Runtime::EndOnHandlerException("the Click handler of \"" + button->objectName().toStdString() + "\"");
+            Runtime::EndOnException("the Click handler of \"" + button->objectName().toStdString() + "\"");
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "runtime/display_failure.h"
 #include "runtime/entry.h"
+#include "runtime/exception_exit.h"
 #include "runtime/scale_factor.h"
 #include "runtime/standard_streams.h"
 
@@ -58,7 +59,12 @@ int main(int argc, char** argv)
     // Docks and task bars find the desktop entry, and so the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
 
-    const int status = WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
+    int status;
+    try {
+        status = WinMain(nullptr, nullptr, commandLine.data(), Runtime::ShowDefault);
+    } catch (...) {
+        Runtime::EndOnException("WinMain");
+    }
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         // Qt's Wayland platform can hang in its teardown, one of its event threads waiting
         // for ever on the other: measured after about one close in six on Qt 6.4 and on

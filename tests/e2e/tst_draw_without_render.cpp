@@ -14,6 +14,8 @@ private slots:
     void duringAndAfterARunThePictureIsExact();
     void oneFillBlendsOverTheRedBeneathIt_data();
     void oneFillBlendsOverTheRedBeneathIt();
+    void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data();
+    void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked();
 
 private:
     Session session_ {{1600, 1200}, 24, {"-extension", "RENDER"}};
@@ -43,6 +45,33 @@ void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt_data()
 void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt()
 {
     CheckOneBlend(session_);
+}
+
+void DrawWithoutRenderTest::whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said");
+    // Without QT_MESSAGE_PATTERN, Qt puts the category before the message.
+    QTest::newRow("with the drawing category's debug messages on")
+        << QStringList {QStringLiteral("QT_LOGGING_RULES=pestrol.drawing.debug=true"), QStringLiteral("QT_MESSAGE_PATTERN")}
+        << QStringLiteral("pestrol.drawing: drawing through the toolkit: the X server has no RENDER extension\n");
+    QTest::newRow("by default") << QStringList {QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("QT_MESSAGE_PATTERN")} << QString();
+}
+
+void DrawWithoutRenderTest::whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    Launch launch;
+    launch.environment = environment;
+    launch.readErrors = true;
+    auto pestrol = session_.StartShown(launch);
+    QVERIFY(pestrol);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    session_.X().RequestClose(pestrol->Window());
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    QCOMPARE(pestrol->ErrorsSoFar(), said);
 }
 
 QTEST_GUILESS_MAIN(DrawWithoutRenderTest)

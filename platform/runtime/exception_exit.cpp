@@ -1,4 +1,4 @@
-#include "runtime/handler_failure.h"
+#include "runtime/exception_exit.h"
 
 #include <cxxabi.h>
 
@@ -37,13 +37,13 @@ std::string describeCurrentException()
 
 } // namespace
 
-void EndOnHandlerException(std::string_view handler) noexcept
+void EndOnException(std::string_view where) noexcept
 {
     std::string line;
     try {
-        line = "Pestrol: " + std::string(handler) + " threw " + describeCurrentException() + "\n";
+        line = "Pestrol: " + std::string(where) + " threw " + describeCurrentException() + "\n";
     } catch (...) {
-        line = "Pestrol: " + std::string(handler) + " threw an exception\n";
+        line = "Pestrol: " + std::string(where) + " threw an exception\n";
     }
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);

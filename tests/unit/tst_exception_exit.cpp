@@ -1,0 +1,51 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ExceptionExitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anExceptionOutOfTheProgramEndsTheProcessWithOneLine_data();
+    void anExceptionOutOfTheProgramEndsTheProcessWithOneLine();
+};
+
+void ExceptionExitTest::anExceptionOutOfTheProgramEndsTheProcessWithOneLine_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("thrown");
+    QTest::addColumn<QString>("line");
+    const QString click = QStringLiteral(THROWING_CLICK);
+    const QString form = QStringLiteral(THROWING_FORM);
+    QTest::newRow("a Click handler's standard exception")
+        << click << QStringLiteral("runtime_error")
+        << QStringLiteral("Pestrol: the Click handler of \"thrower\" threw std::runtime_error: the picture is lost for good\n");
+    QTest::newRow("a Click handler's value of another type")
+        << click << QStringLiteral("int") << QStringLiteral("Pestrol: the Click handler of \"thrower\" threw int\n");
+    QTest::newRow("the layer's exception in a form's constructor")
+        << form << QStringLiteral("add_twice")
+        << QStringLiteral("Pestrol: WinMain threw std::invalid_argument: Controls().Add: the control already belongs to a control\n");
+    QTest::newRow("a value of another type from a form's constructor")
+        << form << QStringLiteral("int") << QStringLiteral("Pestrol: WinMain threw int\n");
+}
+
+void ExceptionExitTest::anExceptionOutOfTheProgramEndsTheProcessWithOneLine()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, thrown);
+    QFETCH(QString, line);
+    const QTemporaryDir runtimeDir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {thrown});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), line);
+    // An abort, as from std::terminate, is a crash exit.
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+}
+
+QTEST_GUILESS_MAIN(ExceptionExitTest)
+#include "tst_exception_exit.moc"
