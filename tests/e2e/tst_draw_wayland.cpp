@@ -1,6 +1,7 @@
 #include "draw_picture.h"
 #include "wayland_session.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -116,7 +117,8 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
 
     pestrol->Resize(ClientSize + QSize(40, 30));
-    for (int attempt = 0; attempt < 200 && pestrol->ClientSize() != ClientSize + QSize(40, 30); ++attempt)
+    const QDeadlineTimer resized(4000);
+    while (pestrol->ClientSize() != ClientSize + QSize(40, 30) && !resized.hasExpired())
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
     const QRect both = FirstRectangle | SecondRectangle;
