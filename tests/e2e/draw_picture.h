@@ -24,6 +24,10 @@ inline constexpr QRect FirstRectangleAtTwice(132, 132, 200, 100);
 inline constexpr QRect SecondRectangleAtTwice(182, 182, 200, 100);
 inline constexpr QRect AboveTheControlsAtTwice(0, 0, 1424, 900);
 
+// A run's 256 pauses of 20 ms, in ms: no pause ends early, so no run is shorter, however
+// the machine is loaded.
+inline constexpr qint64 PausesOfARun = 256 * 20;
+
 // Checks every pixel of what was shown before a run against what is shown after it, both
 // read from the same area, where the run's rectangles lie at first and second. Fails the
 // current test.

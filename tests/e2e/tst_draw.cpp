@@ -166,7 +166,7 @@ void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
     QVERIFY(x.AwaitPong(4711, 30s));
     // 256 pauses of 20 ms and 257 fills; far beyond that, the fill or the pause has gone wrong.
     const qint64 held = run.elapsed();
-    QVERIFY2(held >= 5000 && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
+    QVERIFY2(held >= PausesOfARun && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
 }
 
 void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
@@ -202,7 +202,7 @@ void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
-    QVERIFY2(runs.elapsed() >= 10000, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
+    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
 }
 
 void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
@@ -214,7 +214,7 @@ void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
     QVERIFY(StartRun(*pestrol));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
 }
 
 void DrawTest::theCpuIsNearlyIdleDuringARun()

@@ -71,7 +71,7 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     CheckPicture(before, afterOneRun, first, second);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took >= 5000 && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
+    QVERIFY2(took >= PausesOfARun && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
@@ -103,7 +103,7 @@ void DrawOnWaylandTest::duringARunTheShownPictureIsExact()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(pestrol->Answers());
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
 }
 
 void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
@@ -137,7 +137,7 @@ void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
-    QVERIFY2(runs.elapsed() >= 10000 && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
+    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
 }
 
 void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero_data()
@@ -160,7 +160,7 @@ void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero()
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     if (duringARun)
-        QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+        QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(DrawOnWaylandTest)
