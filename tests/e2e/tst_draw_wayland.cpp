@@ -45,8 +45,12 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse_data()
     QTest::addColumn<int>("shownWidth");
     QTest::addColumn<QRect>("first");
     QTest::addColumn<QRect>("second");
-    QTest::newRow("at scale 1") << std::vector<std::string>() << 712 << FirstRectangle << SecondRectangle;
-    QTest::newRow("at scale 2") << twiceTheScale << 1424 << FirstRectangleAtTwice << SecondRectangleAtTwice;
+    QTest::addColumn<int>("fillMs");
+    // The most one fill takes: each copies the window's whole buffer, 712 x 558 pixels and at
+    // twice the scale four times as many. Under ASan with four tests on two cores the fills
+    // took at most 1.8 and 6.2 ms on average.
+    QTest::newRow("at scale 1") << std::vector<std::string>() << 712 << FirstRectangle << SecondRectangle << 2;
+    QTest::newRow("at scale 2") << twiceTheScale << 1424 << FirstRectangleAtTwice << SecondRectangleAtTwice << 7;
 }
 
 void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
@@ -55,6 +59,7 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     QFETCH(int, shownWidth);
     QFETCH(QRect, first);
     QFETCH(QRect, second);
+    QFETCH(int, fillMs);
     WaylandSession session(outputConfig);
     auto pestrol = session.StartShown();
     QVERIFY(pestrol);
@@ -62,6 +67,9 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     const XDriver::Pixels before = pestrol->Read(AboveTheControls);
     QCOMPARE(before.width, shownWidth);
 
+    // Not timed with the run: the pointer's first entry into the window, where the toolkit
+    // loads the cursor at the output's scale, a quarter of a second at twice the scale.
+    QVERIFY(pestrol->Answers());
     QElapsedTimer run;
     run.start();
     pestrol->Click(Button2);
@@ -71,7 +79,12 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     CheckPicture(before, afterOneRun, first, second);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took >= PausesOfARun && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
+    // The 256 pauses, each ending up to 1 ms late when the cores are busy (5376 ms), the 257
+    // fills, and up to 600 ms to click and to see the window answer, each look a screenshot:
+    // 5376 + 257 * 2 + 600 = 6490 ms at scale 1, 5376 + 257 * 7 + 600 = 7775 ms at scale 2.
+    // Pauses of 30 ms, 7680 ms on their own, fail it at either scale.
+    const qint64 heldAtMost = PausesOfARun + 256 + 257 * fillMs + 600;
+    QVERIFY2(took >= PausesOfARun && took <= heldAtMost, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
