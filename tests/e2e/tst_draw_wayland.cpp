@@ -130,6 +130,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
 
     pestrol->Resize(ClientSize + QSize(40, 30));
+    // sway resizes the window in at most 20 ms with four tests on two cores.
     const QDeadlineTimer resized(4000);
     while (pestrol->ClientSize() != ClientSize + QSize(40, 30) && !resized.hasExpired())
         QTest::qSleep(20);
@@ -150,6 +151,9 @@ void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
+    // Two runs' pauses, each ending up to 1 ms late when the cores are busy (10752 ms), 514
+    // fills of at most 2 ms (1028 ms), and up to 600 ms to see the first fill and the window
+    // answer: 12380 ms. Pauses of 30 ms (15360 ms) fail it.
     QVERIFY2(runs.elapsed() >= 2 * PausesOfARun && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
 }
 
