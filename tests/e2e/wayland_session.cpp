@@ -45,6 +45,7 @@ WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const 
 
 bool WaylandPestrol::Shown()
 {
+    // sway shows the window in at most 0.5 s with four tests on two cores.
     const QDeadlineTimer deadline(20000);
     do {
         if (auto view = compositor_.FindView(Pid(), "Form1"); view && view->width > 0) {
