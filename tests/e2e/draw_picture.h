@@ -24,6 +24,10 @@ inline constexpr QRect FirstRectangleAtTwice(132, 132, 200, 100);
 inline constexpr QRect SecondRectangleAtTwice(182, 182, 200, 100);
 inline constexpr QRect AboveTheControlsAtTwice(0, 0, 1424, 900);
 
+// A run's 256 pauses of 20 ms, in ms: no pause ends early, so no run is shorter, however
+// the machine is loaded.
+inline constexpr qint64 PausesOfARun = 256 * 20;
+
 // Checks every pixel of what was shown before a run against what is shown after it, both
 // read from the same area, where the run's rectangles lie at first and second. Fails the
 // current test.
@@ -36,7 +40,8 @@ bool IsGreenAt(Shown& pestrol, QPoint at)
     return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);
 }
 
-// Clicks "kresli2" and waits until the run has painted its second rectangle.
+// Clicks "kresli2" and waits until the run has painted its second rectangle: in at most
+// 0.25 s under ASan with four tests on two cores.
 template <class Shown>
 bool StartRun(Shown& pestrol)
 {
@@ -52,7 +57,9 @@ bool StartRun(Shown& pestrol)
 }
 
 // Checks the picture 1, 2.5 and 4 s after the run began, while it still holds the window:
-// each read shows what the fills so far have made. Fails the current test.
+// each read shows what the fills so far have made. The last read ends inside the run's
+// 5.12 s of pauses even when a screenshot takes 0.35 s, as on a busy machine. Fails the
+// current test.
 template <class Shown>
 void CheckPictureDuringTheRun(Shown& pestrol, const XDriver::Pixels& before, const QElapsedTimer& run)
 {

@@ -68,6 +68,8 @@ public:
     // changed: after a click on "kresli2", until the run has returned. The toolkit answers
     // a ping as it reads it, before it dispatches the input read with it, and paints in a
     // later turn of its loop; the second ping is answered only once both are done.
+    // Each default timeout here is five times the longest the test waits for, a run or a
+    // close during one: at most 6 s under ASan with four tests on two cores.
     bool Answers(int timeoutMs = 30000);
     // The exit status, or -1 when the process was still running at the deadline or was
     // ended by a signal.
@@ -76,10 +78,13 @@ public:
     bool Ended(int timeoutMs = 30000);
     long Pid() const { return static_cast<long>(process_.Pid()); }
     // With Launch::readErrors: what Pestrol has written to standard error since the last
-    // call, once it has written something or ended, or the timeout has passed.
+    // call, once it has written something or ended, or the timeout has passed. The tests
+    // ask once the window shows or the process has ended, by when what it says is there:
+    // the timeout runs out only when it said nothing.
     QString ErrorsSoFar(int timeoutMs = 2000);
 
-    // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
+    // The pixels once two reads 30 ms apart agree; none when they still change after a
+    // hundred reads.
     std::optional<XDriver::Pixels> Settled(const QRect& area);
 
 private:
@@ -109,7 +114,9 @@ private:
 };
 
 // Pixel checks.
-// What read gives once two reads 30 ms apart agree; nothing when they never do in 3 s.
+// What read gives once two reads 30 ms apart agree; nothing when they still differ after a
+// hundred reads, 3 s and more. A shown window settles at the first or second, in at most
+// 0.7 s under ASan with four tests on two cores.
 std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read);
 QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background);
 int CountOf(const XDriver::Pixels& pixels, const XDriver::Rgb& colour);

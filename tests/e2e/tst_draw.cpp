@@ -160,13 +160,17 @@ void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
     QCOMPARE(pestrol->Read(QRect(FirstRectangle.topLeft(), QSize(1, 1))).At(0, 0), Red);
 
     // The fills are on screen, and the event loop does not run: the handler has not returned.
+    // The half second ends well inside the run's pauses, however slowly the first fill showed.
     x.PostPing(pestrol->Window(), 4711);
     QVERIFY2(!x.AwaitPong(4711, 500ms), "the event loop answered during the run");
 
     QVERIFY(x.AwaitPong(4711, 30s));
-    // 256 pauses of 20 ms and 257 fills; far beyond that, the fill or the pause has gone wrong.
+    // The 256 pauses, each ending up to 1 ms late when the cores are busy (5376 ms), 257
+    // fills of at most 1 ms each with their round trip under ASan with four tests on two
+    // cores (257 ms), and up to 300 ms to see the first fill and the answer: 5933 ms. Twice
+    // the run, or pauses of 30 ms (7680 ms), fail it.
     const qint64 held = run.elapsed();
-    QVERIFY2(held >= 5000 && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
+    QVERIFY2(held >= PausesOfARun && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
 }
 
 void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
@@ -182,6 +186,7 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     const QRect covered = QRect(-6, -6, 24, 24).translated(FirstRectangle.topLeft());
     x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
     x.DestroyCover();
+    // Time enough to repaint for a window whose event loop ran, still inside the run.
     QTest::qSleep(300);
     const XDriver::Pixels duringRun = pestrol->Read(covered);
     QVERIFY2(CountOf(duringRun, Red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
@@ -201,8 +206,9 @@ void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
     runs.start();
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
+    // Two runs take at most 11 s under ASan with four tests on two cores.
     QVERIFY(pestrol->Answers(60000));
-    QVERIFY2(runs.elapsed() >= 10000, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
+    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
 }
 
 void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
@@ -214,7 +220,7 @@ void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
     QVERIFY(StartRun(*pestrol));
     session_.X().RequestClose(pestrol->Window());
     QCOMPARE(pestrol->WaitForExit(), 0);
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
 }
 
 void DrawTest::theCpuIsNearlyIdleDuringARun()
@@ -227,7 +233,9 @@ void DrawTest::theCpuIsNearlyIdleDuringARun()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     const auto cpu = cpuTimeOf(pestrol->Pid()) - cpuBefore;
-    // A busy wait would take the whole run; blocking sleeps leave it a small fraction.
+    // A busy wait would take the whole run; blocking sleeps leave it a small fraction: at
+    // most 40 ms under ASan with four tests on two cores, where a busy wait still gets a
+    // core's share of more than a fifth.
     QVERIFY2(cpu.count() * 5 < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
 }
 

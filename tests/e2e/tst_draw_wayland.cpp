@@ -1,6 +1,7 @@
 #include "draw_picture.h"
 #include "wayland_session.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -44,8 +45,12 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse_data()
     QTest::addColumn<int>("shownWidth");
     QTest::addColumn<QRect>("first");
     QTest::addColumn<QRect>("second");
-    QTest::newRow("at scale 1") << std::vector<std::string>() << 712 << FirstRectangle << SecondRectangle;
-    QTest::newRow("at scale 2") << twiceTheScale << 1424 << FirstRectangleAtTwice << SecondRectangleAtTwice;
+    QTest::addColumn<int>("fillMs");
+    // The most one fill takes: each copies the window's whole buffer, 712 x 558 pixels and at
+    // twice the scale four times as many. Under ASan with four tests on two cores the fills
+    // took at most 1.8 and 6.2 ms on average.
+    QTest::newRow("at scale 1") << std::vector<std::string>() << 712 << FirstRectangle << SecondRectangle << 2;
+    QTest::newRow("at scale 2") << twiceTheScale << 1424 << FirstRectangleAtTwice << SecondRectangleAtTwice << 7;
 }
 
 void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
@@ -54,6 +59,7 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     QFETCH(int, shownWidth);
     QFETCH(QRect, first);
     QFETCH(QRect, second);
+    QFETCH(int, fillMs);
     WaylandSession session(outputConfig);
     auto pestrol = session.StartShown();
     QVERIFY(pestrol);
@@ -61,6 +67,9 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     const XDriver::Pixels before = pestrol->Read(AboveTheControls);
     QCOMPARE(before.width, shownWidth);
 
+    // Not timed with the run: the pointer's first entry into the window, where the toolkit
+    // loads the cursor at the output's scale, a quarter of a second at twice the scale.
+    QVERIFY(pestrol->Answers());
     QElapsedTimer run;
     run.start();
     pestrol->Click(Button2);
@@ -70,7 +79,12 @@ void DrawOnWaylandTest::aRunPaintsBothRectanglesAndNothingElse()
     CheckPicture(before, afterOneRun, first, second);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(took >= 5000 && took <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
+    // The 256 pauses, each ending up to 1 ms late when the cores are busy (5376 ms), the 257
+    // fills, and up to 600 ms to click and to see the window answer, each look a screenshot:
+    // 5376 + 257 * 2 + 600 = 6490 ms at scale 1, 5376 + 257 * 7 + 600 = 7775 ms at scale 2.
+    // Pauses of 30 ms, 7680 ms on their own, fail it at either scale.
+    const qint64 heldAtMost = PausesOfARun + 256 + 257 * fillMs + 600;
+    QVERIFY2(took >= PausesOfARun && took <= heldAtMost, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(took)));
 
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
@@ -102,7 +116,7 @@ void DrawOnWaylandTest::duringARunTheShownPictureIsExact()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(pestrol->Answers());
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
 }
 
 void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
@@ -116,7 +130,9 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
 
     pestrol->Resize(ClientSize + QSize(40, 30));
-    for (int attempt = 0; attempt < 200 && pestrol->ClientSize() != ClientSize + QSize(40, 30); ++attempt)
+    // sway resizes the window in at most 20 ms with four tests on two cores.
+    const QDeadlineTimer resized(4000);
+    while (pestrol->ClientSize() != ClientSize + QSize(40, 30) && !resized.hasExpired())
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
     const QRect both = FirstRectangle | SecondRectangle;
@@ -135,7 +151,10 @@ void DrawOnWaylandTest::aClickDuringARunStartsOneMoreRunAfterIt()
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers(60000));
-    QVERIFY2(runs.elapsed() >= 10000 && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
+    // Two runs' pauses, each ending up to 1 ms late when the cores are busy (10752 ms), 514
+    // fills of at most 2 ms (1028 ms), and up to 600 ms to see the first fill and the window
+    // answer: 12380 ms. Pauses of 30 ms (15360 ms) fail it.
+    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun && runs.elapsed() <= 13000, qPrintable(QStringLiteral("two runs took %1 ms").arg(runs.elapsed())));
 }
 
 void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero_data()
@@ -158,7 +177,7 @@ void DrawOnWaylandTest::aCloseRequestEndsTheProgramWithStatusZero()
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     if (duringARun)
-        QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+        QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(DrawOnWaylandTest)

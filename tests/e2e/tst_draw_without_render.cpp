@@ -33,7 +33,7 @@ void DrawWithoutRenderTest::duringAndAfterARunThePictureIsExact()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(pestrol->Answers());
-    QVERIFY2(run.elapsed() >= 5000, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
     CheckPicture(before, pestrol->Read(AboveTheControls));
 }
 

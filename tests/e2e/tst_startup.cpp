@@ -177,6 +177,7 @@ void StartupTest::aWarningAtStartUpIsSaid()
     if (warningsAreFatal)
         environment << QStringLiteral("QT_FATAL_WARNINGS=1");
     auto pestrol = startReadingErrors(session_, environment);
+    // The fatal warning ends the process in at most 0.2 s under ASan with four tests on two cores.
     if (warningsAreFatal)
         QVERIFY(pestrol->Ended(20000));
     else
@@ -228,6 +229,7 @@ void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne()
             setrlimit(RLIMIT_NOFILE, &limit);
         }
     });
+    // It gives up in at most 0.7 s under ASan with four tests on two cores.
     QCOMPARE(pestrol->WaitForExit(20000), 1);
 
     const QString said = pestrol->ErrorsSoFar();

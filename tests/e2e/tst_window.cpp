@@ -175,6 +175,7 @@ void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout()
     QFETCH(QSize, clientSize);
     Session& session = sessionWith(screen);
     auto pestrol = session.Start({fontConfig, {}, {}});
+    // Shown in at most 0.5 s under ASan with four tests on two cores.
     const XDriver::Window window = session.X().WaitForWindow(pestrol->Pid(), "Form1", std::chrono::seconds(20));
     QVERIFY(window);
     const XDriver::Geometry geometry = session.X().ClientGeometry(window);

@@ -1,5 +1,6 @@
 #include "wayland_session.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <chrono>
@@ -44,13 +45,15 @@ WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const 
 
 bool WaylandPestrol::Shown()
 {
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    // sway shows the window in at most 0.5 s with four tests on two cores.
+    const QDeadlineTimer deadline(20000);
+    do {
         if (auto view = compositor_.FindView(Pid(), "Form1"); view && view->width > 0) {
             view_ = *view;
             return Settled(QRect(QPoint(0, 0), ClientSize())).has_value();
         }
         QThread::msleep(50);
-    }
+    } while (!deadline.hasExpired());
     return false;
 }
 
@@ -100,11 +103,12 @@ bool WaylandPestrol::Answers(int timeoutMs)
     // The left end of the button, clear of the cursor that the compositor shows in the middle.
     const QRect watched(Button1.topLeft(), QSize(Button1.width() / 3, Button1.height()));
     const auto lookChanges = [&](const XDriver::Pixels& from) {
-        for (int waited = 0; waited < timeoutMs; waited += 20) {
+        const QDeadlineTimer deadline(timeoutMs);
+        do {
             if (Read(watched).rgb != from.rgb)
                 return true;
             QThread::msleep(20);
-        }
+        } while (!deadline.hasExpired());
         return false;
     };
     const XDriver::Pixels away = Read(watched);

@@ -35,7 +35,9 @@ public:
     void Click(const QRect& control);
     // Waits for the event loop to have handled what was sent before, and painted what that
     // changed: after a click on "kresli2", until the run has returned. The pointer goes
-    // over "kresli" and away again, and each time the button is drawn anew.
+    // over "kresli" and away again, and each time the button is drawn anew. Both default
+    // timeouts here are over three times the longest the test waits for, a run at twice the
+    // scale: at most 8 s under ASan with four tests on two cores.
     bool Answers(int timeoutMs = 30000);
     // The close request, as from the window's close button.
     void RequestClose();

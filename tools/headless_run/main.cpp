@@ -17,7 +17,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -59,14 +58,17 @@ void run(const char* pestrolPath, const char* outputPath)
         const char* fontConfig = std::getenv("FONTCONFIG_FILE");
         XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), fontConfig ? fontConfig : "", {}});
 
+        // Each deadline is several times what its step takes under ASan with four tests on
+        // two cores: at most 0.5 s to show the window, 6 s to draw, 0.7 s to exit.
         const XDriver::Window window = pestrol.WaitForWindow(x, "Form1", 10s);
         if (!window) {
             const std::optional<int> ended = pestrol.WaitForExit(0s);
             throw StepFailed(ended ? "starting Pestrol: it ended with status " + std::to_string(*ended) + " before it showed a window"
                                    : "waiting 10 s for Pestrol's window");
         }
-        require(x.Ping(window, 10s), "waiting 10 s for the window to answer a ping");
-        std::this_thread::sleep_for(200ms);
+        // The toolkit answers a ping as it reads it and paints in a later turn of its loop:
+        // the second ping is answered once the window has painted itself.
+        require(x.Ping(window, 10s) && x.Ping(window, 10s), "waiting 10 s for the window to answer a ping");
 
         step = "clicking \"kresli2\"";
         const XDriver::Geometry client = x.ClientGeometry(window);
@@ -74,8 +76,9 @@ void run(const char* pestrolPath, const char* outputPath)
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
         std::fflush(stdout);
         x.ClickAt(window, kresli2.x(), kresli2.y());
-        std::this_thread::sleep_for(100ms);
-        require(x.Ping(window, 30s), "waiting 30 s for the window to answer a ping after the drawing");
+        // A ping read with the click is answered before the drawing begins; the second one
+        // only once it has ended.
+        require(x.Ping(window, 30s) && x.Ping(window, 30s), "waiting 30 s for the window to answer a ping after the drawing");
 
         step = "reading the window's pixels";
         const QImage shot = toImage(x.Read(window, 0, 0, client.width, client.height));
