@@ -8,15 +8,14 @@
 
 #include <cctype>
 #include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <filesystem>
-#include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -94,28 +93,28 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
             throw std::runtime_error("cannot hand the runtime folder to nobody");
     }
 
-    server_ = fork();
-    if (server_ == 0) {
-        setpgid(0, 0);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        setenv("WLR_BACKENDS", "headless", 1);
-        setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
-        setenv("WLR_RENDERER", "pixman", 1);
-        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "I3SOCK"})
-            unsetenv(name);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        // The compositor goes with whoever started it, even when that one crashes.
-        if (asRoot)
-            execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM",
-                   "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
-        else
-            execlp("setpriv", "setpriv", "--pdeathsig=TERM", "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (server_ < 0)
+    Launcher::Options options;
+    // The compositor goes with whoever started it, even when that one crashes.
+    if (asRoot)
+        options.command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM"};
+    else
+        options.command = {"setpriv", "--pdeathsig=TERM"};
+    options.command.insert(options.command.end(), {"sway", "-c", config.string()});
+    options.environment.Set("XDG_RUNTIME_DIR", runtime.string());
+    options.environment.Set("WLR_BACKENDS", "headless");
+    options.environment.Set("WLR_LIBINPUT_NO_DEVICES", "1");
+    options.environment.Set("WLR_RENDERER", "pixman");
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "I3SOCK"})
+        options.environment.Remove(name);
+    options.output = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
+    options.ownGroup = true;
+    try {
+        server_ = Launcher::Process(std::move(options));
+    } catch (const std::exception&) {
+        Stop();
         throw std::runtime_error("cannot start sway");
+    }
 
     for (auto waited = 0ms; waited < 20s; waited += 20ms) {
         // The socket's lock file is made first, then the socket beside it.
@@ -127,10 +126,8 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
             if (Message({"-t", "get_version"}))
                 return;
         }
-        if (waitpid(server_, nullptr, WNOHANG) == server_) {
-            server_ = -1;
+        if (server_.Wait(0ms))
             break;
-        }
         std::this_thread::sleep_for(20ms);
     }
     Stop();
@@ -144,11 +141,7 @@ HeadlessCompositor::~HeadlessCompositor()
 
 void HeadlessCompositor::Stop()
 {
-    if (server_ > 0) {
-        kill(-server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        server_ = -1;
-    }
+    server_.Stop();
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
 }
