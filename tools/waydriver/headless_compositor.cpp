@@ -1,12 +1,12 @@
 #include "headless_compositor.h"
 
+#include "output_of.h"
+
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStringList>
 
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -148,14 +148,12 @@ void HeadlessCompositor::Stop()
 
 std::optional<std::string> HeadlessCompositor::Message(const std::vector<std::string>& arguments)
 {
-    QStringList list {QStringLiteral("-s"), QString::fromStdString(ipcSocket_)};
-    for (const std::string& argument : arguments)
-        list << QString::fromStdString(argument);
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), list);
-    if (!swaymsg.waitForFinished(10000) || swaymsg.exitStatus() != QProcess::NormalExit || swaymsg.exitCode() != 0)
-        return std::nullopt;
-    return swaymsg.readAllStandardOutput().toStdString();
+    Launcher::Options options;
+    options.command = {"swaymsg", "-s", ipcSocket_};
+    options.command.insert(options.command.end(), arguments.begin(), arguments.end());
+    options.input = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
+    return Launcher::OutputOf(std::move(options), 10s);
 }
 
 bool HeadlessCompositor::Command(const std::string& command)
@@ -173,34 +171,27 @@ std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& ti
 
 XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
 {
-    QProcess grim;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromStdString(socket_));
-    grim.setProcessEnvironment(environment);
-    const QString geometry = QStringLiteral("%1,%2 %3x%4").arg(x).arg(y).arg(width).arg(height);
-    grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"), geometry, QStringLiteral("-")});
+    Launcher::Options options;
+    options.command = {"grim", "-t", "ppm", "-g",
+                       std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height), "-"};
+    options.environment.Set("WAYLAND_DISPLAY", socket_);
+    options.input = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
     XDriver::Pixels pixels;
-    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+    const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), 10s);
+    if (!ppm)
         return pixels;
-
-    // A binary portable pixmap: "P6", width, height, maximum value 255, then RGB bytes.
-    const QByteArray data = grim.readAllStandardOutput();
-    int fields[3] = {};
-    qsizetype at = 2;
-    for (int& field : fields) {
-        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at])))
-            ++at;
-        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])))
-            field = field * 10 + (data[at++] - '0');
-    }
-    ++at;
-    if (!data.startsWith("P6") || fields[2] != 255 || data.size() - at < qsizetype(fields[0]) * fields[1] * 3)
+    const QImage image = QImage::fromData(QByteArray::fromStdString(*ppm), "PPM").convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
         return pixels;
-    pixels.width = fields[0];
-    pixels.height = fields[1];
+    pixels.width = image.width();
+    pixels.height = image.height();
     pixels.rgb.reserve(std::size_t(pixels.width) * pixels.height);
-    for (qsizetype i = at; i + 2 < data.size() && pixels.rgb.size() < pixels.rgb.capacity(); i += 3)
-        pixels.rgb.push_back({static_cast<unsigned char>(data[i]), static_cast<unsigned char>(data[i + 1]), static_cast<unsigned char>(data[i + 2])});
+    for (int row = 0; row < pixels.height; ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int column = 0; column < pixels.width; ++column)
+            pixels.rgb.push_back({qRed(line[column]), qGreen(line[column]), qBlue(line[column])});
+    }
     return pixels;
 }
 
