@@ -70,15 +70,14 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        // No session bus but the bench's own, where it starts one.
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
         XDriver::VirtualDisplay display;
         XDriver::RuntimeDirectory runtimeDir;
         XDriver::RuntimeDirectory scratch;
         XDriver::XClient x(display.Name());
         x.ParkPointer();
         ClickWithPing click(display.Name());
-        Context context {x, click, {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG}, scratch.Path()};
+        // No session bus but the bench's own, where it starts one.
+        Context context {x, click, {display.Name(), runtimeDir.Path(), BENCH_FONTCONFIG, {"DBUS_SESSION_BUS_ADDRESS"}}, scratch.Path()};
 
         progress("start-up");
         const auto startups = StartupTimes(context, {pestrol, directQtWindow, bareQtWindow}, repeats * 3);
@@ -91,9 +90,11 @@ int main(int argc, char** argv)
         {
             progress("start-up with a session bus and the AT-SPI bus");
             SessionBus bus(display.Name());
-            busStartups = StartupTimes(context, {pestrol, directQtWindow}, repeats * 3);
-            pestrolBusInstructions = repeated(5, [&] { return InstructionsToShown(context, pestrol); });
-            directBusInstructions = repeated(5, [&] { return InstructionsToShown(context, directQtWindow); });
+            Context onBus = context;
+            onBus.environment.extra.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.Address());
+            busStartups = StartupTimes(onBus, {pestrol, directQtWindow}, repeats * 3);
+            pestrolBusInstructions = repeated(5, [&] { return InstructionsToShown(onBus, pestrol); });
+            directBusInstructions = repeated(5, [&] { return InstructionsToShown(onBus, directQtWindow); });
         }
 
         progress("peak resident memory");

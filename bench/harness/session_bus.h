@@ -1,12 +1,14 @@
 #pragma once
 
+#include "child_process.h"
+
 #include <string>
-#include <sys/types.h>
 
 namespace Bench {
 
 // A private session D-Bus with the AT-SPI bus launcher on it, as a desktop session has,
-// and no screen reader. While it lives, the programs the bench starts use it.
+// and no screen reader. Both are up once this is made; the programs given Address()
+// use it.
 class SessionBus {
 public:
     explicit SessionBus(const std::string& display);
@@ -14,9 +16,13 @@ public:
     SessionBus(const SessionBus&) = delete;
     SessionBus& operator=(const SessionBus&) = delete;
 
+    // The value for DBUS_SESSION_BUS_ADDRESS.
+    const std::string& Address() const { return address_; }
+
 private:
-    pid_t daemon_ = -1;
-    pid_t launcher_ = -1;
+    Launcher::Process daemon_;
+    std::string address_;
+    Launcher::Process launcher_;
 };
 
 } // namespace Bench

@@ -2,13 +2,10 @@
 
 #include "probe_failure.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <thread>
+#include <csignal>
+#include <optional>
 
 namespace Bench {
 namespace {
@@ -27,35 +24,21 @@ ShownProgram::ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment
                            const std::vector<std::string>& command, Options options)
     : x_(x), name_(std::move(name))
 {
-    int pipeEnds[2] = {-1, -1};
-    if (options.captureOutput && pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw ProbeFailed(name_, "cannot make a pipe for its output");
     const auto started = Clock::now();
-    XDriver::ClientStart start;
-    start.outputFd = pipeEnds[1];
-    pid_ = XDriver::StartClient(command, environment, start);
-    if (options.captureOutput) {
-        close(pipeEnds[1]);
-        output_ = pipeEnds[0];
+    Launcher::Options launch = XDriver::ClientLaunch(command, environment);
+    if (options.captureOutput)
+        launch.output = Launcher::Stream::Piped();
+    try {
+        process_ = Launcher::Process(std::move(launch));
+    } catch (const std::exception& failure) {
+        throw ProbeFailed(name_, std::string("cannot be started: ") + failure.what());
     }
-    if (pid_ < 0)
-        throw ProbeFailed(name_, "cannot be started");
-    window_ = x_.AwaitMap(options.windowPid == -1 ? pid_ : options.windowPid, "Form1", options.timeout);
+    window_ = x_.AwaitMap(options.windowPid == -1 ? Pid() : options.windowPid, "Form1", options.timeout);
     if (!window_)
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
     Ping();
     AwaitAnswer(options.timeout);
     startupMs_ = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-}
-
-ShownProgram::~ShownProgram()
-{
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (output_ >= 0)
-        close(output_);
 }
 
 void ShownProgram::Ping()
@@ -94,19 +77,10 @@ void ShownProgram::ClickWithPing(Bench::ClickWithPing& click, int x, int y)
 
 std::string ShownProgram::ReadLine(std::chrono::seconds timeout)
 {
-    std::string line;
-    const auto deadline = Clock::now() + timeout;
-    char c = 0;
-    while (c != '\n') {
-        pollfd ready {output_, POLLIN, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0)
-            Fail("printed nothing within " + std::to_string(timeout.count()) + " s");
-        if (read(output_, &c, 1) != 1)
-            Fail("closed its output");
-        line += c;
-    }
-    return line;
+    const std::optional<std::string> line = process_.Output().ReadLine(timeout);
+    if (!line)
+        Fail(process_.Output().Ended() ? "closed its output" : "printed nothing within " + std::to_string(timeout.count()) + " s");
+    return *line;
 }
 
 void ShownProgram::Close()
@@ -124,7 +98,7 @@ void ShownProgram::AwaitExit()
 
 void ShownProgram::Terminate()
 {
-    kill(pid_, SIGTERM);
+    process_.Signal(SIGTERM);
     const int status = waitForExit();
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
         throw ProbeFailed(name_, "on SIGTERM, " + DescribeExit(status));
@@ -132,24 +106,16 @@ void ShownProgram::Terminate()
 
 int ShownProgram::waitForExit()
 {
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (ended != pid_)
+    const std::optional<int> status = process_.Wait(std::chrono::seconds(30));
+    if (!status)
         Fail("did not end within 30 s");
-    pid_ = -1;
-    return status;
+    return *status;
 }
 
 void ShownProgram::Fail(const std::string& what)
 {
-    int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        throw ProbeFailed(name_, what + ": it " + DescribeExit(status));
-    }
+    if (const std::optional<int> status = process_.Wait(std::chrono::milliseconds(0)))
+        throw ProbeFailed(name_, what + ": it " + DescribeExit(*status));
     throw ProbeFailed(name_, what);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "child_process.h"
 #include "click_with_ping.h"
 #include "client_process.h"
 #include "x_client.h"
@@ -12,7 +13,8 @@
 namespace Bench {
 
 // A program started on the bench's display whose window has been mapped and has answered
-// a ping. Whatever goes wrong with it ends the probe with a ProbeFailed that names it.
+// a ping. Whatever goes wrong with it ends the probe with a ProbeFailed that names it; a
+// program still running when this is destroyed is killed.
 class ShownProgram {
 public:
     struct Options {
@@ -26,13 +28,11 @@ public:
 
     ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment& environment, std::string name,
                  const std::vector<std::string>& command, Options options);
-    // A program still running then is killed.
-    ~ShownProgram();
     ShownProgram(const ShownProgram&) = delete;
     ShownProgram& operator=(const ShownProgram&) = delete;
 
     const std::string& Name() const { return name_; }
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const { return process_.Pid(); }
     XDriver::Window Window() const { return window_; }
     // From fork to the answer to the first ping, seen by the bench.
     double StartupMs() const { return startupMs_; }
@@ -64,8 +64,7 @@ private:
 
     XDriver::XClient& x_;
     std::string name_;
-    pid_t pid_ = -1;
-    int output_ = -1;
+    Launcher::Process process_;
     XDriver::Window window_ = 0;
     double startupMs_ = 0;
     long stamp_ = 0;

@@ -1,22 +1,21 @@
 #include "headless_compositor.h"
 
+#include "output_of.h"
+
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStringList>
 
-#include <cctype>
 #include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <filesystem>
-#include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -94,28 +93,28 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
             throw std::runtime_error("cannot hand the runtime folder to nobody");
     }
 
-    server_ = fork();
-    if (server_ == 0) {
-        setpgid(0, 0);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        setenv("WLR_BACKENDS", "headless", 1);
-        setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
-        setenv("WLR_RENDERER", "pixman", 1);
-        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "I3SOCK"})
-            unsetenv(name);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        // The compositor goes with whoever started it, even when that one crashes.
-        if (asRoot)
-            execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM",
-                   "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
-        else
-            execlp("setpriv", "setpriv", "--pdeathsig=TERM", "sway", "-c", config.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (server_ < 0)
+    Launcher::Options options;
+    // The compositor goes with whoever started it, even when that one crashes.
+    if (asRoot)
+        options.command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM"};
+    else
+        options.command = {"setpriv", "--pdeathsig=TERM"};
+    options.command.insert(options.command.end(), {"sway", "-c", config.string()});
+    options.environment.Set("XDG_RUNTIME_DIR", runtime.string());
+    options.environment.Set("WLR_BACKENDS", "headless");
+    options.environment.Set("WLR_LIBINPUT_NO_DEVICES", "1");
+    options.environment.Set("WLR_RENDERER", "pixman");
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "SWAYSOCK", "I3SOCK"})
+        options.environment.Remove(name);
+    options.output = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
+    options.ownGroup = true;
+    try {
+        server_ = Launcher::Process(std::move(options));
+    } catch (const std::exception&) {
+        Stop();
         throw std::runtime_error("cannot start sway");
+    }
 
     // sway answers in at most 0.6 s with four tests on two cores.
     const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -129,10 +128,8 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
             if (Message({"-t", "get_version"}))
                 return;
         }
-        if (waitpid(server_, nullptr, WNOHANG) == server_) {
-            server_ = -1;
+        if (server_.Wait(0ms))
             break;
-        }
         std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < deadline);
     Stop();
@@ -146,26 +143,20 @@ HeadlessCompositor::~HeadlessCompositor()
 
 void HeadlessCompositor::Stop()
 {
-    if (server_ > 0) {
-        kill(-server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        server_ = -1;
-    }
+    server_.Stop();
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
 }
 
 std::optional<std::string> HeadlessCompositor::Message(const std::vector<std::string>& arguments)
 {
-    QStringList list {QStringLiteral("-s"), QString::fromStdString(ipcSocket_)};
-    for (const std::string& argument : arguments)
-        list << QString::fromStdString(argument);
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), list);
     // At most 0.5 s with four tests on two cores.
-    if (!swaymsg.waitForFinished(10000) || swaymsg.exitStatus() != QProcess::NormalExit || swaymsg.exitCode() != 0)
-        return std::nullopt;
-    return swaymsg.readAllStandardOutput().toStdString();
+    Launcher::Options options;
+    options.command = {"swaymsg", "-s", ipcSocket_};
+    options.command.insert(options.command.end(), arguments.begin(), arguments.end());
+    options.input = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
+    return Launcher::OutputOf(std::move(options), 10s);
 }
 
 bool HeadlessCompositor::Command(const std::string& command)
@@ -183,35 +174,28 @@ std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& ti
 
 XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
 {
-    QProcess grim;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromStdString(socket_));
-    grim.setProcessEnvironment(environment);
-    const QString geometry = QStringLiteral("%1,%2 %3x%4").arg(x).arg(y).arg(width).arg(height);
-    grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"), geometry, QStringLiteral("-")});
+    Launcher::Options options;
+    options.command = {"grim", "-t", "ppm", "-g",
+                       std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height), "-"};
+    options.environment.Set("WAYLAND_DISPLAY", socket_);
+    options.input = Launcher::Stream::Null();
+    options.error = Launcher::Stream::Null();
     XDriver::Pixels pixels;
     // At most 0.35 s with four tests on two cores.
-    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+    const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), 10s);
+    if (!ppm)
         return pixels;
-
-    // A binary portable pixmap: "P6", width, height, maximum value 255, then RGB bytes.
-    const QByteArray data = grim.readAllStandardOutput();
-    int fields[3] = {};
-    qsizetype at = 2;
-    for (int& field : fields) {
-        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at])))
-            ++at;
-        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])))
-            field = field * 10 + (data[at++] - '0');
-    }
-    ++at;
-    if (!data.startsWith("P6") || fields[2] != 255 || data.size() - at < qsizetype(fields[0]) * fields[1] * 3)
+    const QImage image = QImage::fromData(QByteArray::fromStdString(*ppm), "PPM").convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
         return pixels;
-    pixels.width = fields[0];
-    pixels.height = fields[1];
+    pixels.width = image.width();
+    pixels.height = image.height();
     pixels.rgb.reserve(std::size_t(pixels.width) * pixels.height);
-    for (qsizetype i = at; i + 2 < data.size() && pixels.rgb.size() < pixels.rgb.capacity(); i += 3)
-        pixels.rgb.push_back({static_cast<unsigned char>(data[i]), static_cast<unsigned char>(data[i + 1]), static_cast<unsigned char>(data[i + 2])});
+    for (int row = 0; row < pixels.height; ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int column = 0; column < pixels.width; ++column)
+            pixels.rgb.push_back({qRed(line[column]), qGreen(line[column]), qBlue(line[column])});
+    }
     return pixels;
 }
 

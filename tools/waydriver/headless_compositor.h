@@ -1,10 +1,10 @@
 #pragma once
 
+#include "child_process.h"
 #include "x_client.h"
 
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace WayDriver {
@@ -45,7 +45,7 @@ private:
     std::string directory_;
     std::string socket_;
     std::string ipcSocket_;
-    pid_t server_ = -1;
+    Launcher::Process server_;
 };
 
 } // namespace WayDriver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "child_process.h"
 #include "x_client.h"
 
 #include <chrono>
@@ -34,41 +35,23 @@ struct ClientEnvironment {
     std::vector<std::string> extra {};
 };
 
-// How the child is started besides its command and environment.
-struct ClientStart {
-    // Standard output and standard error, when given.
-    int outputFd = -1;
-    int errorFd = -1;
-    // Runs in the child just before exec; it may only make calls that are safe between
-    // fork and exec, such as close or setrlimit.
-    std::function<void()> inChild {};
-};
-
 // This process's environment as a Qt client of that display on X11 gets it: without what
 // would send it to another display or change its scale, DPI, style or theme.
-std::vector<std::string> ClientEnvironmentOf(const ClientEnvironment& environment);
+Launcher::Environment ClientEnvironmentOf(const ClientEnvironment& environment);
 
-// Starts command (its first word a path) with that environment. Throws when no process
-// could be made.
-pid_t StartClient(const std::vector<std::string>& command, const ClientEnvironment& environment, const ClientStart& start = {});
+// How command is started with that environment; its standard streams are this process's.
+Launcher::Options ClientLaunch(const std::vector<std::string>& command, const ClientEnvironment& environment);
 
-// The wait status of a child once it has ended; none when it still runs at the deadline.
-std::optional<int> AwaitExit(pid_t pid, std::chrono::milliseconds timeout);
-
-// Asks a child to end, kills it when it has not ended by the deadline, and reaps it.
-void StopClient(pid_t pid, std::chrono::milliseconds grace = std::chrono::seconds(5));
-
-// A started client that is stopped, if it still runs, when this is destroyed.
+// A started client that is killed, if it still runs, when this is destroyed.
 class ClientProcess {
 public:
     // With readErrors, the client's standard error comes to ReadErrors rather than to ours.
     ClientProcess(const std::vector<std::string>& command, const ClientEnvironment& environment, bool readErrors = false,
                   const std::function<void()>& inChild = {});
-    ~ClientProcess();
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
 
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const { return process_.Pid(); }
     // The client's mapped top-level window with this title; 0 when it has none by the
     // deadline or ends first.
     Window WaitForWindow(XClient& x, const std::string& title, std::chrono::milliseconds timeout);
@@ -80,10 +63,7 @@ public:
     std::string ReadErrors(std::chrono::milliseconds timeout);
 
 private:
-    int errors_ = -1;
-    pid_t pid_ = -1;
-    bool reaped_ = false;
-    std::optional<int> exitCode_;
+    Launcher::Process process_;
 };
 
 } // namespace XDriver

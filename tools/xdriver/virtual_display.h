@@ -1,7 +1,8 @@
 #pragma once
 
+#include "child_process.h"
+
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace XDriver {
@@ -20,7 +21,7 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    pid_t server_ = -1;
+    Launcher::Process server_;
     std::string name_;
 };
 
