@@ -53,7 +53,10 @@ bool Pestrol::Shown()
 {
     // Shown and answering in at most 0.5 s under ASan with four tests on two cores.
     window_ = process_.WaitForWindow(x_, "Form1", 20s);
-    return window_ && x_.Ping(window_, 20s) && Settled(QRect(QPoint(0, 0), ClientSize()));
+    // Answering twice, the window has handled what the server told it as it was mapped, its
+    // final size among it, and painted for it: a paint still to come would otherwise land
+    // after the next run and wipe its rectangles, on a loaded machine.
+    return window_ && Answers(20000) && Settled(QRect(QPoint(0, 0), ClientSize()));
 }
 
 QSize Pestrol::ClientSize()
