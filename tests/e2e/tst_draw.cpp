@@ -61,8 +61,9 @@ uint32_t ownerOf(xcb_connection_t* connection, XDriver::Window resource)
 }
 
 // Kills the one X client of Pestrol's that is not the toolkit's, which owns the window: the
-// layer's connection for fills, with its render picture. False when there is not exactly one.
-bool killFillConnection(const std::string& displayName, Pestrol& pestrol)
+// layer's connection for fills, with its render picture. Fails the current test when there
+// is not exactly one.
+void killFillConnection(const std::string& displayName, Pestrol& pestrol)
 {
     xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
     std::vector<uint32_t> others = clientsOf(connection, pestrol.Pid());
@@ -72,7 +73,7 @@ bool killFillConnection(const std::string& displayName, Pestrol& pestrol)
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
     xcb_disconnect(connection);
-    return others.size() == 1;
+    QVERIFY2(others.size() == 1, qPrintable(QStringLiteral("%1 X clients of Pestrol's besides the toolkit's").arg(others.size())));
 }
 
 } // namespace
@@ -131,7 +132,9 @@ void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
 
-    QVERIFY(killFillConnection(session_.DisplayName(), *pestrol));
+    killFillConnection(session_.DisplayName(), *pestrol);
+    if (QTest::currentTestFailed())
+        return;
     // The window repaints what the run painted, so that only the next run can paint it again.
     session_.X().MapWindowOver(pestrol->Window(), 0, 0, AboveTheControls.width(), AboveTheControls.height());
     session_.X().DestroyCover();
