@@ -134,7 +134,7 @@ void LauncherTest::aKeptDescriptorIsTheChildsAndNoOtherIs()
     const std::string keptFd = std::to_string(kept[1]);
     const std::string otherFd = std::to_string(other[1]);
     Options options = shell("echo kept >&" + keptFd + "; test -e /proc/self/fd/" + otherFd + " && echo leaked; echo done");
-    options.kept = {kept[1]};
+    options.kept.push_back(kept[1]);
     const std::string said = outputOf(options);
     close(kept[1]);
     close(other[1]);

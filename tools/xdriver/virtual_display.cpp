@@ -23,7 +23,7 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth, const std::vect
     Launcher::Options options;
     options.command = {"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
     options.command.insert(options.command.end(), serverArguments.begin(), serverArguments.end());
-    options.kept = {pipeEnds[1]};
+    options.kept.push_back(pipeEnds[1]);
     options.ownGroup = true;
     // The server goes with whoever started it, even when that one crashes.
     options.deathSignal = SIGTERM;
