@@ -22,18 +22,33 @@ void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, c
     }
 }
 
-QString Describe(const XDriver::Rgb& colour)
+bool IsGreenAt(Pestrol& pestrol, QPoint at)
 {
-    return QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
+    return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);
 }
 
-void AddBlendRows()
+bool StartRun(Pestrol& pestrol)
 {
-    QTest::addColumn<int>("alpha");
-    QTest::addColumn<XDriver::Rgb>("covered");
-    QTest::newRow("opaque") << 255 << Green;
-    QTest::newRow("half") << 128 << XDriver::Rgb {162, 90, 0};
-    QTest::newRow("transparent") << 0 << Red;
+    pestrol.Click(Button2);
+    QElapsedTimer waited;
+    waited.start();
+    while (!IsGreenAt(pestrol, SecondRectangle.center())) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+void CheckPictureDuringTheRun(Pestrol& pestrol, const XDriver::Pixels& before, const QElapsedTimer& run)
+{
+    for (const qint64 at : {1000, 2500, 4000}) {
+        while (run.elapsed() < at)
+            QTest::qSleep(5);
+        CheckPicture(before, pestrol.Read(AboveTheControls));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 } // namespace E2E

@@ -1,8 +1,9 @@
 // Form1's picture box and buttons, where "kresli2" paints one blend instead of a run (see
 // one_blend.h), at the alpha from 0 to 255 that the command line gives. The draw tests find,
-// click and wait for it as they do for Pestrol: on Wayland, by the look of "kresli" under the
-// pointer.
+// click and wait for it as they do for Pestrol.
 #include "one_blend.h"
+
+#include "form1_layout.h"
 
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Drawing::Color;
 using Drawing::SolidBrush;
-using Form1Layout::Box;
 
 class BlendForm : public Forms::Form {
 public:
@@ -34,22 +34,22 @@ public:
         idle->SetText("kresli");
         blend->SetText("kresli2");
         blend->Click += Runtime::EventHandler(this, &BlendForm::blend_Click);
-        SetClientSize(Drawing::Size(Form1Layout::ClientWidth, Form1Layout::ClientHeight));
+        SetClientSize(Drawing::Size(Form1Layout::ClientSize.width(), Form1Layout::ClientSize.height()));
         SetText("Form1");
         graphics_ = picture->CreateGraphics();
     }
 
 private:
-    void place(Forms::Control& control, const Box& box)
+    void place(Forms::Control& control, const QRect& box)
     {
-        control.SetLocation(Drawing::Point(box.x, box.y));
-        control.SetSize(Drawing::Size(box.width, box.height));
+        control.SetLocation(Drawing::Point(box.x(), box.y()));
+        control.SetSize(Drawing::Size(box.width(), box.height()));
         Controls().Add(&control);
     }
 
-    void fill(Color color, const Box& box)
+    void fill(Color color, const QRect& box)
     {
-        graphics_->FillRectangle(SolidBrush(color), box.x, box.y, box.width, box.height);
+        graphics_->FillRectangle(SolidBrush(color), box.x(), box.y(), box.width(), box.height());
     }
 
     void blend_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/)

@@ -1,31 +1,20 @@
+#include "draw_behaviours.h"
 #include "draw_picture.h"
-#include "pestrol_session.h"
+#include "x_session.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <xcb/res.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace E2E;
 using namespace std::chrono_literals;
 
 namespace {
-
-// User and system CPU time of a process so far.
-std::chrono::milliseconds cpuTimeOf(long pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the CPU time of process " + std::to_string(pid));
-    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-    const long ticks = fields.at(11).toLong() + fields.at(12).toLong();
-    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
-}
 
 // The X clients of a process, by their resource id base: the server knows each local
 // client's process.
@@ -63,7 +52,7 @@ uint32_t ownerOf(xcb_connection_t* connection, XDriver::Window resource)
 // Kills the one X client of Pestrol's that is not the toolkit's, which owns the window: the
 // layer's connection for fills, with its render picture. Fails the current test when there
 // is not exactly one.
-void killFillConnection(const std::string& displayName, Pestrol& pestrol)
+void killFillConnection(const std::string& displayName, XPestrol& pestrol)
 {
     xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
     std::vector<uint32_t> others = clientsOf(connection, pestrol.Pid());
@@ -78,49 +67,33 @@ void killFillConnection(const std::string& displayName, Pestrol& pestrol)
 
 } // namespace
 
-class DrawTest : public QObject {
+// The fills on an X server with the render extension: straight onto the window, on an X
+// connection of their own.
+class DrawTest : public DrawBehaviours {
     Q_OBJECT
 
+protected:
+    std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
+    // A fill is one request and a round trip.
+    int FillMsAtMost(int /*scale*/) const override { return 2; }
+
 private slots:
-    void aRunPaintsBothRectanglesAndNothingElse();
-    void oneFillBlendsOverTheRedBeneathIt_data();
-    void oneFillBlendsOverTheRedBeneathIt();
     void afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce();
-    void fillsAreOnScreenWhileTheRunHoldsTheWindow();
+    void duringARunTheEventLoopAnswersNothing();
     void duringARunNothingIsRepaintedAndARepaintLosesTheRectangles();
-    void aClickDuringARunStartsOneMoreRunAfterIt();
-    void aCloseRequestDuringARunClosesOnceItHasReturned();
-    void theCpuIsNearlyIdleDuringARun();
-    void atTwiceTheScaleTheRectanglesScaleWithThePictureBox();
 
 private:
-    Session session_;
+    XSession session_;
+    std::optional<XSession> atTwice_;
 };
 
-void DrawTest::aRunPaintsBothRectanglesAndNothingElse()
+std::unique_ptr<Pestrol> DrawTest::StartShown(const Launch& launch, int scale)
 {
-    auto pestrol = session_.StartShown();
-    QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
-
-    pestrol->Click(Button2);
-    QVERIFY(pestrol->Answers());
-    const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
-    CheckPicture(before, afterOneRun);
-
-    pestrol->Click(Button2);
-    QVERIFY(pestrol->Answers());
-    QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
-}
-
-void DrawTest::oneFillBlendsOverTheRedBeneathIt_data()
-{
-    AddBlendRows();
-}
-
-void DrawTest::oneFillBlendsOverTheRedBeneathIt()
-{
-    CheckOneBlend(session_);
+    if (scale == 1)
+        return session_.StartShown(launch);
+    if (!atTwice_)
+        atTwice_.emplace(QSize(1600, 1200), 24, std::vector<std::string> {}, scale);
+    return atTwice_->StartShown(launch);
 }
 
 void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
@@ -146,34 +119,24 @@ void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     CheckPicture(*before, pestrol->Read(AboveTheControls));
-    session_.X().RequestClose(pestrol->Window());
+    pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     const QString said = pestrol->ErrorsSoFar();
     QVERIFY2(said.count(QLatin1Char('\n')) == 1 && said.contains(QLatin1String("X connection for drawing was lost")), qPrintable(said));
 }
 
-void DrawTest::fillsAreOnScreenWhileTheRunHoldsTheWindow()
+void DrawTest::duringARunTheEventLoopAnswersNothing()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
     XDriver::XClient& x = session_.X();
-    QElapsedTimer run;
-    run.start();
     QVERIFY(StartRun(*pestrol));
-    QCOMPARE(pestrol->Read(QRect(FirstRectangle.topLeft(), QSize(1, 1))).At(0, 0), Red);
 
     // The fills are on screen, and the event loop does not run: the handler has not returned.
     // The half second ends well inside the run's pauses, however slowly the first fill showed.
     x.PostPing(pestrol->Window(), 4711);
     QVERIFY2(!x.AwaitPong(4711, 500ms), "the event loop answered during the run");
-
     QVERIFY(x.AwaitPong(4711, 30s));
-    // The 256 pauses, each ending up to 1 ms late when the cores are busy (5376 ms), 257
-    // fills of at most 1 ms each with their round trip under ASan with four tests on two
-    // cores (257 ms), and up to 300 ms to see the first fill and the answer: 5933 ms. Twice
-    // the run, or pauses of 30 ms (7680 ms), fail it.
-    const qint64 held = run.elapsed();
-    QVERIFY2(held >= PausesOfARun && held <= 6500, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(held)));
 }
 
 void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
@@ -199,60 +162,6 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), covered.width() * covered.height());
     QCOMPARE(pestrol->Read(QRect(FirstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), Red);
-}
-
-void DrawTest::aClickDuringARunStartsOneMoreRunAfterIt()
-{
-    auto pestrol = session_.StartShown();
-    QVERIFY(pestrol);
-    QElapsedTimer runs;
-    runs.start();
-    QVERIFY(StartRun(*pestrol));
-    pestrol->Click(Button2);
-    // Two runs take at most 11 s under ASan with four tests on two cores.
-    QVERIFY(pestrol->Answers(60000));
-    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun, qPrintable(QStringLiteral("two runs took only %1 ms").arg(runs.elapsed())));
-}
-
-void DrawTest::aCloseRequestDuringARunClosesOnceItHasReturned()
-{
-    auto pestrol = session_.StartShown();
-    QVERIFY(pestrol);
-    QElapsedTimer run;
-    run.start();
-    QVERIFY(StartRun(*pestrol));
-    session_.X().RequestClose(pestrol->Window());
-    QCOMPARE(pestrol->WaitForExit(), 0);
-    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
-}
-
-void DrawTest::theCpuIsNearlyIdleDuringARun()
-{
-    auto pestrol = session_.StartShown();
-    QVERIFY(pestrol);
-    const auto cpuBefore = cpuTimeOf(pestrol->Pid());
-    QElapsedTimer run;
-    run.start();
-    pestrol->Click(Button2);
-    QVERIFY(pestrol->Answers());
-    const auto cpu = cpuTimeOf(pestrol->Pid()) - cpuBefore;
-    // A busy wait would take the whole run; blocking sleeps leave it a small fraction: at
-    // most 40 ms under ASan with four tests on two cores, where a busy wait still gets a
-    // core's share of more than a fifth.
-    QVERIFY2(cpu.count() * 5 < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
-}
-
-void DrawTest::atTwiceTheScaleTheRectanglesScaleWithThePictureBox()
-{
-    auto pestrol = session_.StartShown({QStringLiteral(FONTS_5X13), {}, {QStringLiteral("QT_SCALE_FACTOR=2")}});
-    QVERIFY(pestrol);
-    QCOMPARE(pestrol->ClientSize(), QSize(1424, 1116));
-    const XDriver::Pixels before = pestrol->Read(AboveTheControlsAtTwice);
-
-    // "kresli2" at twice (480, 464, 192, 32).
-    pestrol->Click(QRect(960, 928, 384, 64));
-    QVERIFY(pestrol->Answers());
-    CheckPicture(before, pestrol->Read(AboveTheControlsAtTwice), FirstRectangleAtTwice, SecondRectangleAtTwice);
 }
 
 QTEST_GUILESS_MAIN(DrawTest)

@@ -1,50 +1,47 @@
-#include "draw_picture.h"
+#include "draw_behaviours.h"
+#include "x_session.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace E2E;
 
-// On an X server without the render extension the fills go through the toolkit's image
-// of the window.
-class DrawWithoutRenderTest : public QObject {
+namespace {
+
+const std::vector<std::string> withoutRender {"-extension", "RENDER"};
+
+} // namespace
+
+// The fills on an X server without the render extension: through the toolkit's image of
+// the window.
+class DrawWithoutRenderTest : public DrawBehaviours {
     Q_OBJECT
 
+protected:
+    std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
+    // Each fill copies the window's whole image, 712 x 558 pixels and at twice the scale
+    // four times as many.
+    int FillMsAtMost(int scale) const override { return scale == 1 ? 2 : 7; }
+
 private slots:
-    void duringAndAfterARunThePictureIsExact();
-    void oneFillBlendsOverTheRedBeneathIt_data();
-    void oneFillBlendsOverTheRedBeneathIt();
     void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data();
     void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked();
 
 private:
-    Session session_ {{1600, 1200}, 24, {"-extension", "RENDER"}};
+    XSession session_ {{1600, 1200}, 24, withoutRender};
+    std::optional<XSession> atTwice_;
 };
 
-void DrawWithoutRenderTest::duringAndAfterARunThePictureIsExact()
+std::unique_ptr<Pestrol> DrawWithoutRenderTest::StartShown(const Launch& launch, int scale)
 {
-    auto pestrol = session_.StartShown();
-    QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
-    QElapsedTimer run;
-    run.start();
-    QVERIFY2(StartRun(*pestrol), "the second rectangle did not show");
-    CheckPictureDuringTheRun(*pestrol, before, run);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(pestrol->Answers());
-    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
-    CheckPicture(before, pestrol->Read(AboveTheControls));
-}
-
-void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt_data()
-{
-    AddBlendRows();
-}
-
-void DrawWithoutRenderTest::oneFillBlendsOverTheRedBeneathIt()
-{
-    CheckOneBlend(session_);
+    if (scale == 1)
+        return session_.StartShown(launch);
+    if (!atTwice_)
+        atTwice_.emplace(QSize(1600, 1200), 24, withoutRender, scale);
+    return atTwice_->StartShown(launch);
 }
 
 void DrawWithoutRenderTest::whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data()
@@ -69,7 +66,7 @@ void DrawWithoutRenderTest::whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked()
     QVERIFY(pestrol);
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
-    session_.X().RequestClose(pestrol->Window());
+    pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     QCOMPARE(pestrol->ErrorsSoFar(), said);
 }

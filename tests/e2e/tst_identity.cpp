@@ -1,4 +1,4 @@
-#include "pestrol_session.h"
+#include "x_session.h"
 
 #include <QFile>
 #include <QTest>
@@ -33,7 +33,7 @@ private slots:
     void theWindowsClassIsTheOneItsDesktopEntryNames();
 
 private:
-    Session session_;
+    XSession session_;
 };
 
 void IdentityTest::theWindowsClassIsTheOneItsDesktopEntryNames()

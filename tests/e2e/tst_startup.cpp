@@ -1,4 +1,4 @@
-#include "pestrol_session.h"
+#include "x_session.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,7 +20,7 @@ const QString styleWarning = QStringLiteral("invalid style override 'nonsense'")
 // Pestrol with its standard error read by the test, the row's changes to its environment
 // (NAME=VALUE sets, a bare NAME removes) and whatever the row asks done to the process just
 // before it starts.
-std::unique_ptr<Pestrol> startReadingErrors(Session& session, const QStringList& changes, std::function<void()> beforeStart = {})
+std::unique_ptr<XPestrol> startReadingErrors(XSession& session, const QStringList& changes, std::function<void()> beforeStart = {})
 {
     return session.Start({QStringLiteral(FONTS_5X13), {}, changes, true, std::move(beforeStart)});
 }
@@ -43,7 +43,7 @@ private slots:
     void withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne();
 
 private:
-    Session session_;
+    XSession session_;
 };
 
 void StartupTest::closingEndsTheProcessWithStatusZero_data()
@@ -63,7 +63,7 @@ void StartupTest::closingEndsTheProcessWithStatusZero()
         pestrol->Press("Tab");
         pestrol->Type("edited");
     }
-    session_.X().RequestClose(pestrol->Window());
+    pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
 
@@ -90,10 +90,10 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     QVERIFY2(!(first->Read(TextR).rgb == firstBefore->rgb), "the typed text does not show in the first window");
     QVERIFY2(second->Read(TextR).rgb == secondBefore->rgb, "the text typed into the first window shows in the second");
 
-    session_.X().RequestClose(first->Window());
+    first->RequestClose();
     QCOMPARE(first->WaitForExit(), 0);
     QVERIFY(second->Answers());
-    session_.X().RequestClose(second->Window());
+    second->RequestClose();
     QCOMPARE(second->WaitForExit(), 0);
 }
 
@@ -147,19 +147,19 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow()
     else if (closedDescriptor < 0)
         // What start-up says comes before the window: once it shows, it has been said.
         QCOMPARE(pestrol->ErrorsSoFar(200), QString());
-    session_.X().RequestClose(pestrol->Window());
+    pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
 
 void StartupTest::theHighestFontDpiIsTaken()
 {
     // 768 dpi is 8 times 96: the window is 8 x 712 = 5696 by 8 x 558 = 4464.
-    Session large({5800, 4600});
+    XSession large({5800, 4600});
     auto pestrol = startReadingErrors(large, {QStringLiteral("QT_FONT_DPI=768")});
     QVERIFY2(pestrol->Shown(), "no window was shown");
     QCOMPARE(pestrol->ClientSize(), QSize(5696, 4464));
     QCOMPARE(pestrol->ErrorsSoFar(200), QString());
-    large.X().RequestClose(pestrol->Window());
+    pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
 

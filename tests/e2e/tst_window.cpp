@@ -1,4 +1,5 @@
 #include "draw_picture.h"
+#include "x_session.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ const QSize largeScreen {1600, 1200};
 const QSize smallScreen {800, 600};
 const QSize screenSmallerThanTheLayout {640, 480};
 
-XDriver::Rgb backgroundOf(Pestrol& pestrol)
+XDriver::Rgb backgroundOf(XPestrol& pestrol)
 {
     return pestrol.Read(QRect(2, 2, 1, 1)).At(0, 0);
 }
@@ -59,7 +60,7 @@ bool isDark(const XDriver::Rgb& rgb)
 }
 
 // The width of the text shown in a field, frame and margins left out.
-int textWidth(Pestrol& pestrol, const QRect& field)
+int textWidth(XPestrol& pestrol, const QRect& field)
 {
     const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
     int left = inside.width, right = -1;
@@ -105,14 +106,14 @@ private slots:
     void commandLineArgumentsAreIgnored();
 
 private:
-    Session& sessionWith(QSize screen);
+    XSession& sessionWith(QSize screen);
 
-    Session session_;
-    Session smallScreen_ {smallScreen};
-    Session screenSmallerThanTheLayout_ {screenSmallerThanTheLayout};
+    XSession session_;
+    XSession smallScreen_ {smallScreen};
+    XSession screenSmallerThanTheLayout_ {screenSmallerThanTheLayout};
 };
 
-Session& WindowTest::sessionWith(QSize screen)
+XSession& WindowTest::sessionWith(QSize screen)
 {
     if (screen == smallScreen)
         return smallScreen_;
@@ -173,7 +174,7 @@ void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout()
     QFETCH(QString, fontConfig);
     QFETCH(QSize, screen);
     QFETCH(QSize, clientSize);
-    Session& session = sessionWith(screen);
+    XSession& session = sessionWith(screen);
     auto pestrol = session.Start({fontConfig, {}, {}});
     // Shown in at most 0.5 s under ASan with four tests on two cores.
     const XDriver::Window window = session.X().WaitForWindow(pestrol->Pid(), "Form1", std::chrono::seconds(20));

@@ -3,8 +3,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <chrono>
-
 namespace E2E {
 
 WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
@@ -12,34 +10,21 @@ WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
 {
 }
 
-XDriver::ClientEnvironment WaylandSession::clientEnvironment(const Launch& launch) const
-{
-    // No X display: the client goes to the compositor.
-    XDriver::ClientEnvironment environment {{}, runtimeDir_.Path(), launch.fontConfig.toStdString(),
-                                            {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland"}};
-    for (const QString& change : launch.environment)
-        environment.extra.push_back(change.toStdString());
-    return environment;
-}
-
 std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
 {
     compositor_.Command("seat - cursor set 0 0");
-    std::vector<std::string> command {launch.program.toStdString()};
-    for (const QString& argument : launch.arguments)
-        command.push_back(argument.toStdString());
-    return std::make_unique<WaylandPestrol>(compositor_, command, clientEnvironment(launch), launch);
+    // No X display: the client goes to the compositor. The check that the window answers
+    // sees the button drawn under the pointer, which Fusion does and another style need not.
+    return std::make_unique<WaylandPestrol>(
+        compositor_,
+        EnvironmentFor(launch, {}, runtimeDir_.Path(),
+                       {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland", "QT_STYLE_OVERRIDE=Fusion"}),
+        launch);
 }
 
-std::unique_ptr<WaylandPestrol> WaylandSession::StartShown(const Launch& launch)
-{
-    auto pestrol = Start(launch);
-    return pestrol->Shown() ? std::move(pestrol) : nullptr;
-}
-
-WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const std::vector<std::string>& command,
-                               const XDriver::ClientEnvironment& environment, const Launch& launch)
-    : compositor_(compositor), process_(command, environment, launch.readErrors, launch.inChild)
+WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const XDriver::ClientEnvironment& environment,
+                               const Launch& launch)
+    : Pestrol(environment, launch), compositor_(compositor)
 {
 }
 
@@ -73,16 +58,6 @@ QSize WaylandPestrol::ClientSize()
 XDriver::Pixels WaylandPestrol::Read(const QRect& area)
 {
     return compositor_.Grab(view_.x + area.x(), view_.y + area.y(), area.width(), area.height());
-}
-
-XDriver::Pixels WaylandPestrol::ReadClient()
-{
-    return Read(QRect(QPoint(0, 0), ClientSize()));
-}
-
-std::optional<XDriver::Pixels> WaylandPestrol::Settled(const QRect& area)
-{
-    return SettledPixels([&] { return Read(area); });
 }
 
 void WaylandPestrol::MoveTo(QPoint at)
@@ -129,12 +104,6 @@ void WaylandPestrol::Resize(QSize size)
 {
     compositor_.Command("[con_id=" + std::to_string(View().id) + "] resize set width " + std::to_string(size.width())
                         + " px height " + std::to_string(size.height()) + " px");
-}
-
-int WaylandPestrol::WaitForExit(int timeoutMs)
-{
-    const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
-    return status && *status >= 0 ? *status : -1;
 }
 
 } // namespace E2E

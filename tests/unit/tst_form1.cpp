@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "form1_layout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +65,7 @@ void Form1Test::cleanup()
 void Form1Test::windowIsNamedAndCaptionedForm1()
 {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(window_->size(), QSize(712, 558));
+    QCOMPARE(window_->size(), Form1Layout::ClientSize);
 }
 
 void Form1Test::controlsAreNamedPlacedAndCaptioned_data()
@@ -72,15 +73,15 @@ void Form1Test::controlsAreNamedPlacedAndCaptioned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("pictureBox1") << "pictureBox1" << QRect(16, 16, 672, 424) << QString();
-    QTest::newRow("button1") << "button1" << QRect(24, 472, 216, 32) << "kresli";
-    QTest::newRow("label1") << "label1" << QRect(312, 456, 24, 24) << "R";
-    QTest::newRow("label2") << "label2" << QRect(312, 488, 24, 24) << "G";
-    QTest::newRow("label3") << "label3" << QRect(312, 528, 24, 24) << "B";
-    QTest::newRow("t_r") << "t_r" << QRect(352, 456, 88, 20) << "0";
-    QTest::newRow("t_g") << "t_g" << QRect(352, 488, 88, 20) << "0";
-    QTest::newRow("t_b") << "t_b" << QRect(352, 528, 88, 20) << "0";
-    QTest::newRow("button2") << "button2" << QRect(480, 464, 192, 32) << "kresli2";
+    QTest::newRow("pictureBox1") << "pictureBox1" << Form1Layout::PictureBox << QString();
+    QTest::newRow("button1") << "button1" << Form1Layout::Button1 << "kresli";
+    QTest::newRow("label1") << "label1" << Form1Layout::Label1 << "R";
+    QTest::newRow("label2") << "label2" << Form1Layout::Label2 << "G";
+    QTest::newRow("label3") << "label3" << Form1Layout::Label3 << "B";
+    QTest::newRow("t_r") << "t_r" << Form1Layout::TextR << "0";
+    QTest::newRow("t_g") << "t_g" << Form1Layout::TextG << "0";
+    QTest::newRow("t_b") << "t_b" << Form1Layout::TextB << "0";
+    QTest::newRow("button2") << "button2" << Form1Layout::Button2 << "kresli2";
 }
 
 void Form1Test::controlsAreNamedPlacedAndCaptioned()

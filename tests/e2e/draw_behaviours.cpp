@@ -1,0 +1,182 @@
+#include "draw_behaviours.h"
+
+#include "draw_picture.h"
+#include "one_blend.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace E2E {
+namespace {
+
+// Up to 600 ms to click, to see the window answer and, at the start of a run, its first fill.
+constexpr qint64 seeingAtMost = 600;
+
+// User and system CPU time of a process so far.
+std::chrono::milliseconds cpuTimeOf(long pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the CPU time of process " + std::to_string(pid));
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    const long ticks = fields.at(11).toLong() + fields.at(12).toLong();
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+qint64 DrawBehaviours::runAtMost(int scale) const
+{
+    return PausesOfARun + 256 + 257 * FillMsAtMost(scale);
+}
+
+void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at scale 1") << 1;
+    QTest::newRow("at scale 2") << 2;
+}
+
+void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse()
+{
+    QFETCH(int, scale);
+    auto pestrol = StartShown({}, scale);
+    QVERIFY(pestrol);
+    QCOMPARE(pestrol->ClientSize(), ClientSize);
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    QCOMPARE(before.width, AboveTheControls.width() * scale);
+
+    // Not timed with the run: the pointer's first entry into the window, where the toolkit
+    // may load the cursor at the window's scale, a quarter of a second at twice the scale.
+    QVERIFY(pestrol->Answers());
+    QElapsedTimer run;
+    run.start();
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    const qint64 took = run.elapsed();
+    const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
+    CheckPicture(before, afterOneRun, AtScale(FirstRectangle, scale), AtScale(SecondRectangle, scale));
+    if (QTest::currentTestFailed())
+        return;
+    // Twice the run, or pauses of 30 ms (7680 ms on their own), fail it.
+    const qint64 heldAtMost = runAtMost(scale) + seeingAtMost;
+    QVERIFY2(took >= PausesOfARun && took <= heldAtMost,
+             qPrintable(QStringLiteral("the run held the window for %1 ms, at most %2 expected").arg(took).arg(heldAtMost)));
+
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
+}
+
+void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<XDriver::Rgb>("covered");
+    QTest::newRow("opaque") << 255 << Green;
+    QTest::newRow("half") << 128 << XDriver::Rgb {162, 90, 0};
+    QTest::newRow("transparent") << 0 << Red;
+}
+
+// one_blend paints the red rectangle, then the green one over part of it at the row's alpha.
+void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
+{
+    QFETCH(int, alpha);
+    QFETCH(XDriver::Rgb, covered);
+    Launch blending;
+    blending.program = QStringLiteral(ONE_BLEND);
+    blending.arguments = {QString::number(alpha)};
+    auto shown = StartShown(blending, 1);
+    QVERIFY(shown);
+    shown->Click(Button2);
+    QVERIFY(shown->Answers());
+    const QRect red = OneBlend::RedRectangle.translated(PictureBox.topLeft());
+    const QRect green = OneBlend::GreenRectangle.translated(PictureBox.topLeft());
+    const XDriver::Pixels seen = shown->Read(red);
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const QPoint at = red.topLeft() + QPoint(x, y);
+            const XDriver::Rgb expected = green.contains(at) ? covered : Red;
+            QVERIFY2(Near(seen.At(x, y), expected, 1), qPrintable(QStringLiteral("%1 rather than %2 at %3,%4")
+                                                                    .arg(Describe(seen.At(x, y)), Describe(expected))
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())));
+        }
+    }
+}
+
+void DrawBehaviours::duringARunTheShownPictureIsExact()
+{
+    auto pestrol = StartShown({}, 1);
+    QVERIFY(pestrol);
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    QElapsedTimer run;
+    run.start();
+    QVERIFY2(StartRun(*pestrol), "the second rectangle did not show");
+    // Each fill is on screen before the pause after it.
+    CheckPictureDuringTheRun(*pestrol, before, run);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pestrol->Answers());
+    QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("the run held the window for %1 ms").arg(run.elapsed())));
+    CheckPicture(before, pestrol->Read(AboveTheControls));
+}
+
+void DrawBehaviours::aClickDuringARunStartsOneMoreRunAfterIt()
+{
+    auto pestrol = StartShown({}, 1);
+    QVERIFY(pestrol);
+    QElapsedTimer runs;
+    runs.start();
+    QVERIFY(StartRun(*pestrol));
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers(60000));
+    // Three runs, or pauses of 30 ms (15360 ms), fail it.
+    const qint64 heldAtMost = 2 * runAtMost(1) + seeingAtMost;
+    QVERIFY2(runs.elapsed() >= 2 * PausesOfARun && runs.elapsed() <= heldAtMost,
+             qPrintable(QStringLiteral("two runs took %1 ms, at most %2 expected").arg(runs.elapsed()).arg(heldAtMost)));
+}
+
+void DrawBehaviours::aCloseRequestEndsTheProgramWithStatusZero_data()
+{
+    QTest::addColumn<bool>("duringARun");
+    QTest::newRow("when idle") << false;
+    QTest::newRow("during a run, once it has returned") << true;
+}
+
+void DrawBehaviours::aCloseRequestEndsTheProgramWithStatusZero()
+{
+    QFETCH(bool, duringARun);
+    auto pestrol = StartShown({}, 1);
+    QVERIFY(pestrol);
+    QElapsedTimer run;
+    run.start();
+    if (duringARun)
+        QVERIFY(StartRun(*pestrol));
+    pestrol->RequestClose();
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    if (duringARun)
+        QVERIFY2(run.elapsed() >= PausesOfARun, qPrintable(QStringLiteral("closed after %1 ms").arg(run.elapsed())));
+}
+
+void DrawBehaviours::theCpuIsNearlyIdleDuringARun()
+{
+    auto pestrol = StartShown({}, 1);
+    QVERIFY(pestrol);
+    const auto cpuBefore = cpuTimeOf(pestrol->Pid());
+    QElapsedTimer run;
+    run.start();
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    const auto cpu = cpuTimeOf(pestrol->Pid()) - cpuBefore;
+    // A busy wait would take the whole run; blocking sleeps leave it a small fraction: at
+    // most 40 ms under ASan with four tests on two cores, where a busy wait still gets a
+    // core's share of more than a fifth.
+    QVERIFY2(cpu.count() * 5 < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
+}
+
+} // namespace E2E

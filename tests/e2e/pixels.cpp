@@ -1,0 +1,48 @@
+#include "pixels.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace E2E {
+
+std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read)
+{
+    XDriver::Pixels last = read();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QThread::msleep(30);
+        XDriver::Pixels now = read();
+        if (now.rgb == last.rgb)
+            return now;
+        last = std::move(now);
+    }
+    return std::nullopt;
+}
+
+QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background)
+{
+    QRect box;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (!(pixels.At(x, y) == background))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int CountOf(const XDriver::Pixels& pixels, const XDriver::Rgb& colour)
+{
+    return static_cast<int>(std::count(pixels.rgb.begin(), pixels.rgb.end(), colour));
+}
+
+bool Near(const XDriver::Rgb& a, const XDriver::Rgb& b, int tolerance)
+{
+    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance && std::abs(a.blue - b.blue) <= tolerance;
+}
+
+QString Describe(const XDriver::Rgb& colour)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
+}
+
+} // namespace E2E

@@ -1,0 +1,60 @@
+#include "session.h"
+
+#include "pixels.h"
+
+#include <chrono>
+
+namespace E2E {
+namespace {
+
+std::vector<std::string> commandOf(const Launch& launch)
+{
+    std::vector<std::string> command {launch.program.toStdString()};
+    for (const QString& argument : launch.arguments)
+        command.push_back(argument.toStdString());
+    return command;
+}
+
+} // namespace
+
+XDriver::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
+                                          std::vector<std::string> own)
+{
+    XDriver::ClientEnvironment environment {std::move(display), std::move(runtimeDir), launch.fontConfig.toStdString(), std::move(own)};
+    for (const QString& change : launch.environment)
+        environment.extra.push_back(change.toStdString());
+    return environment;
+}
+
+Pestrol::Pestrol(const XDriver::ClientEnvironment& environment, const Launch& launch)
+    : process_(commandOf(launch), environment, launch.readErrors, launch.inChild)
+{
+}
+
+XDriver::Pixels Pestrol::ReadClient()
+{
+    return Read(QRect(QPoint(0, 0), ClientSize()));
+}
+
+std::optional<XDriver::Pixels> Pestrol::Settled(const QRect& area)
+{
+    return SettledPixels([&] { return Read(area); });
+}
+
+int Pestrol::WaitForExit(int timeoutMs)
+{
+    const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
+    return status && *status >= 0 ? *status : -1;
+}
+
+bool Pestrol::Ended(int timeoutMs)
+{
+    return process_.WaitForExit(std::chrono::milliseconds(timeoutMs)).has_value();
+}
+
+QString Pestrol::ErrorsSoFar(int timeoutMs)
+{
+    return QString::fromLocal8Bit(QByteArray::fromStdString(process_.ReadErrors(std::chrono::milliseconds(timeoutMs))));
+}
+
+} // namespace E2E

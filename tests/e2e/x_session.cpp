@@ -1,0 +1,98 @@
+#include "x_session.h"
+
+#include "pixels.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace E2E {
+
+XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serverArguments, int scale)
+    : display_(screen.width(), screen.height(), depth, serverArguments),
+      x_(std::make_unique<XDriver::XClient>(display_.Name())),
+      scale_(scale)
+{
+}
+
+std::unique_ptr<XPestrol> XSession::Start(const Launch& launch)
+{
+    x_->ParkPointer();
+    std::vector<std::string> own;
+    if (scale_ != 1)
+        own.push_back("QT_SCALE_FACTOR=" + std::to_string(scale_));
+    return std::make_unique<XPestrol>(*x_, scale_, EnvironmentFor(launch, display_.Name(), runtimeDir_.Path(), own), launch);
+}
+
+XPestrol::XPestrol(XDriver::XClient& x, int scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
+    : Pestrol(environment, launch), x_(x), scale_(scale)
+{
+}
+
+bool XPestrol::Shown()
+{
+    // Shown and answering in at most 0.5 s under ASan with four tests on two cores.
+    window_ = Process().WaitForWindow(x_, "Form1", 20s);
+    return window_ && Answers(20000) && Settled(QRect(QPoint(0, 0), ClientSize()));
+}
+
+QRect XPestrol::onServer(const QRect& area) const
+{
+    return {area.topLeft() * scale_, area.size() * scale_};
+}
+
+QSize XPestrol::ClientSize()
+{
+    const XDriver::Geometry geometry = x_.ClientGeometry(window_);
+    return QSize(geometry.width, geometry.height) / scale_;
+}
+
+XDriver::Pixels XPestrol::Read(const QRect& area)
+{
+    const QRect read = onServer(area);
+    return x_.Read(window_, read.x(), read.y(), read.width(), read.height());
+}
+
+void XPestrol::Click(const QRect& control)
+{
+    const QPoint middle = onServer(control).center();
+    x_.ClickAt(window_, middle.x(), middle.y());
+}
+
+bool XPestrol::Answers(int timeoutMs)
+{
+    // The window's own background lies there, never black: the server leaves the cover's
+    // black in place until the window paints over it.
+    const QRect corner = onServer(QRect(0, 0, 8, 8));
+    x_.MapWindowOver(window_, corner.x(), corner.y(), corner.width(), corner.height());
+    x_.DestroyCover();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (CountOf(x_.Read(window_, corner.x(), corner.y(), corner.width(), corner.height()), {0, 0, 0}) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void XPestrol::RequestClose()
+{
+    x_.RequestClose(window_);
+}
+
+void XPestrol::Press(const std::string& keyName)
+{
+    x_.Press(keyName);
+    Answers();
+}
+
+void XPestrol::Type(const std::string& text)
+{
+    for (char c : text)
+        Press(std::string(1, c));
+}
+
+} // namespace E2E

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "session.h"
+#include "virtual_display.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace E2E {
+
+// Pestrol on the test's X server, driven through XTest.
+class XPestrol : public Pestrol {
+public:
+    XPestrol(XDriver::XClient& x, int scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
+
+    bool Shown() override;
+    QSize ClientSize() override;
+    XDriver::Pixels Read(const QRect& area) override;
+    void Click(const QRect& control) override;
+    // The server's repaint of a corner of the margin: the window covers it again only once
+    // its event loop has handled all that came before, which the toolkit hands on in order.
+    bool Answers(int timeoutMs = 30000) override;
+    void RequestClose() override;
+
+    XDriver::Window Window() const { return window_; }
+    // Each key is handled before the next is sent, as when a person types: keys sent
+    // faster than the toolkit reads them may be taken for auto-repeat.
+    void Press(const std::string& keyName);
+    void Type(const std::string& text);
+
+private:
+    QRect onServer(const QRect& area) const;
+
+    XDriver::XClient& x_;
+    int scale_;
+    XDriver::Window window_ = 0;
+};
+
+// An Xvfb server of the test's own. At a scale above 1 its clients scale their windows by
+// it (QT_SCALE_FACTOR).
+class XSession : public Session<XPestrol> {
+public:
+    // serverArguments go to the X server as well.
+    explicit XSession(QSize screen = {1600, 1200}, int depth = 24, const std::vector<std::string>& serverArguments = {},
+                      int scale = 1);
+
+    XDriver::XClient& X() { return *x_; }
+    std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
+    // The value of DISPLAY for the session's server, for a test that connects to it itself.
+    const std::string& DisplayName() const { return display_.Name(); }
+
+private:
+    XDriver::VirtualDisplay display_;
+    std::unique_ptr<XDriver::XClient> x_;
+    XDriver::RuntimeDirectory runtimeDir_;
+    int scale_;
+};
+
+} // namespace E2E
