@@ -1,6 +1,13 @@
-#include <QProcess>
+#include "child_process.h"
+
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <optional>
+#include <sys/wait.h>
+
+using namespace std::chrono_literals;
 
 class ExceptionExitTest : public QObject {
     Q_OBJECT
@@ -35,16 +42,19 @@ void ExceptionExitTest::anExceptionOutOfTheProgramEndsTheProcessWithOneLine()
     QFETCH(QString, thrown);
     QFETCH(QString, line);
     const QTemporaryDir runtimeDir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, {thrown});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), line);
-    // An abort, as from std::terminate, is a crash exit.
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
+    Launcher::Options options;
+    options.command = {program.toStdString(), thrown.toStdString()};
+    options.environment.Set("XDG_RUNTIME_DIR", runtimeDir.path().toStdString());
+    options.error = Launcher::Stream::Piped();
+    Launcher::Process process(std::move(options));
+    const std::optional<std::string> said = process.Errors().ReadToEnd(20s);
+    QVERIFY(said);
+    QCOMPARE(QString::fromLocal8Bit(QByteArray::fromStdString(*said)), line);
+    const std::optional<int> status = process.Wait(20s);
+    QVERIFY(status);
+    // An abort, as from std::terminate, ends it by a signal.
+    QVERIFY2(WIFEXITED(*status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(*status), 1);
 }
 
 QTEST_GUILESS_MAIN(ExceptionExitTest)
