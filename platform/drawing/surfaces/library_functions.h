@@ -5,8 +5,9 @@
 
 namespace Drawing {
 
-// Opens libraries at run time, each with its symbols kept from the rest of the process and
-// open until the process ends, and looks symbols up in them; whyNot says what failed last.
+// Opens libraries at run time and looks symbols up in them. A library's symbols are kept
+// from the rest of the process, and it stays open until the process ends, as the toolkit's
+// platform plugin keeps its own libxcb or libwayland-client.
 class LibraryLookup {
 public:
     // Null where the library cannot be opened.
@@ -20,6 +21,7 @@ public:
         return symbol != nullptr;
     }
 
+    // What failed last, and what dlerror said of it.
     const std::string& WhyNot() const { return whyNot_; }
 
 private:

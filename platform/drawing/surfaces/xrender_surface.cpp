@@ -43,7 +43,6 @@ struct XcbFunctions {
     decltype(&xcb_render_fill_rectangles) render_fill_rectangles;
 };
 
-// libxcb and libxcb-render both stay open, as the toolkit's X11 plugin keeps libxcb.
 bool lookUpXcb(LibraryLookup& lookup, XcbFunctions& xcb)
 {
     void* core = lookup.Open("libxcb.so.1");
