@@ -1,7 +1,7 @@
 #include "drawing/graphics.h"
 
 #include "drawing/solid_brush.h"
-#include "drawing/window_surface.h"
+#include "drawing/surfaces/window_surface.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "drawing/window_surface.h"
+#include "drawing/surfaces/window_surface.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <string_view>
 
 namespace Drawing {
 
@@ -13,6 +15,12 @@ namespace Drawing {
 class BackingStoreSurface final : public WindowSurface {
 public:
     explicit BackingStoreSurface(QWidget* window) : window_(window) {}
+
+    // The surface for a window that a faster one cannot be had for. It says why in the
+    // logging category "pestrol.drawing" at debug level: a working setup takes this way
+    // too (a display without the render extension, the offscreen platform), so the
+    // category says nothing at debug level unless QT_LOGGING_RULES turns it on.
+    static std::unique_ptr<BackingStoreSurface> Fallback(QWidget* window, std::string_view whyNot);
 
     void Fill(const QRect& area, Color color) override;
 

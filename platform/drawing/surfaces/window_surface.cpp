@@ -1,9 +1,8 @@
-#include "drawing/window_surface.h"
+#include "drawing/surfaces/window_surface.h"
 
-#include "drawing/backing_store_surface.h"
-#include "drawing/fallback_log.h"
-#include "drawing/wayland_surface.h"
-#include "drawing/xrender_surface.h"
+#include "drawing/surfaces/backing_store_surface.h"
+#include "drawing/surfaces/wayland_surface.h"
+#include "drawing/surfaces/xrender_surface.h"
 
 #include <QGuiApplication>
 
@@ -24,8 +23,7 @@ std::unique_ptr<WindowSurface> WindowSurface::For(QWidget* window)
     } else {
         whyNot = "the toolkit's platform \"" + platform.toStdString() + "\" is neither X11 nor Wayland";
     }
-    LogToolkitFallback(whyNot);
-    return std::make_unique<BackingStoreSurface>(window);
+    return BackingStoreSurface::Fallback(window, whyNot);
 }
 
 } // namespace Drawing

@@ -1,6 +1,6 @@
-#include "drawing/wayland_surface.h"
+#include "drawing/surfaces/wayland_surface.h"
 
-#include "drawing/wayland_library.h"
+#include "drawing/surfaces/library_functions.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,8 +10,24 @@
 #include <qpa/qplatformnativeinterface.h>
 #endif
 
+#include <wayland-client.h>
+
 namespace Drawing {
+
+// The function of libwayland-client that a fill calls, looked up in the copy that the
+// toolkit's Wayland plugin has loaded, so that runs on other platforms do not load it at
+// start-up.
+struct WaylandClientFunctions {
+    decltype(&wl_display_flush) display_flush;
+};
+
 namespace {
+
+bool lookUpWaylandClient(LibraryLookup& lookup, WaylandClientFunctions& client)
+{
+    void* library = lookup.Open("libwayland-client.so.0");
+    return library && lookup.Find(library, "wl_display_flush", client.display_flush);
+}
 
 // When all its buffers are still with the compositor, the toolkit waits for one by
 // dispatching the compositor's events there and then, and it closes the window as soon as
@@ -58,10 +74,10 @@ std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window, std::str
     wl_display* display = toolkitDisplay();
     if (!display)
         whyNot = "the toolkit gives no Wayland display";
-    const WaylandLibrary* wayland = display ? WaylandLibrary::Load(whyNot) : nullptr;
-    if (!wayland)
+    const WaylandClientFunctions* client = display ? LoadLibraryFunctions<WaylandClientFunctions, lookUpWaylandClient>(whyNot) : nullptr;
+    if (!client)
         return nullptr;
-    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *wayland, display));
+    return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *client, display));
 }
 
 void WaylandSurface::Fill(const QRect& area, Color color)
@@ -70,7 +86,7 @@ void WaylandSurface::Fill(const QRect& area, Color color)
         return;
     const CloseDeferral deferral(window_);
     toolkitSurface_.Fill(area, color);
-    wayland_.display_flush(display_);
+    client_.display_flush(display_);
 }
 
 } // namespace Drawing

@@ -1,12 +1,24 @@
-#include "drawing/backing_store_surface.h"
+#include "drawing/surfaces/backing_store_surface.h"
 
 #include <QBackingStore>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 
 namespace Drawing {
+namespace {
+
+Q_LOGGING_CATEGORY(drawingLog, "pestrol.drawing", QtWarningMsg)
+
+} // namespace
+
+std::unique_ptr<BackingStoreSurface> BackingStoreSurface::Fallback(QWidget* window, std::string_view whyNot)
+{
+    qCDebug(drawingLog, "drawing through the toolkit: %.*s", static_cast<int>(whyNot.size()), whyNot.data());
+    return std::make_unique<BackingStoreSurface>(window);
+}
 
 void BackingStoreSurface::Fill(const QRect& area, Color color)
 {

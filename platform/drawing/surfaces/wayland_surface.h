@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/backing_store_surface.h"
+#include "drawing/surfaces/backing_store_surface.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ struct wl_display;
 
 namespace Drawing {
 
-struct WaylandLibrary;
+struct WaylandClientFunctions;
 
 // Paints into the toolkit's image of the window, as on other platforms, and sends the new
 // picture to the compositor at once. The toolkit sends its requests when its event loop
@@ -22,14 +22,14 @@ public:
     void Fill(const QRect& area, Color color) override;
 
 private:
-    WaylandSurface(QWidget* window, const WaylandLibrary& wayland, wl_display* display)
-        : window_(window), toolkitSurface_(window), wayland_(wayland), display_(display)
+    WaylandSurface(QWidget* window, const WaylandClientFunctions& client, wl_display* display)
+        : window_(window), toolkitSurface_(window), client_(client), display_(display)
     {
     }
 
     QPointer<QWidget> window_;
     BackingStoreSurface toolkitSurface_;
-    const WaylandLibrary& wayland_;
+    const WaylandClientFunctions& client_;
     wl_display* display_;
 };
 

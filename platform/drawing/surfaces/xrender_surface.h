@@ -1,14 +1,16 @@
 #pragma once
 
-#include "drawing/window_surface.h"
-#include "drawing/xrender_picture.h"
+#include "drawing/surfaces/backing_store_surface.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 namespace Drawing {
+
+class XRenderPicture;
 
 // Fills the window on the X server with the render extension and waits for the server
 // to have done it. The toolkit's next flush of that area paints over the fills.
@@ -22,6 +24,8 @@ public:
     // says which.
     static std::unique_ptr<XRenderSurface> Create(QWidget* window, std::string& whyNot);
 
+    ~XRenderSurface() override;
+
     void Fill(const QRect& area, Color color) override;
 
 private:
@@ -29,7 +33,7 @@ private:
 
     QPointer<QWidget> window_;
     std::unique_ptr<XRenderPicture> picture_;
-    std::unique_ptr<WindowSurface> fallback_;
+    std::unique_ptr<BackingStoreSurface> fallback_;
 };
 
 } // namespace Drawing
