@@ -53,6 +53,12 @@ void row(const char* figure, const std::vector<double>& ours, const std::vector<
                 a.median / b.median, target);
 }
 
+// The first click after start-up over the median of the later ones.
+double firstOverLater(const std::vector<double>& clicks)
+{
+    return clicks.front() / SpreadOf({clicks.begin() + 1, clicks.end()}).median;
+}
+
 std::vector<double> inMillions(std::vector<double> counts)
 {
     for (double& count : counts)
@@ -65,8 +71,9 @@ std::vector<double> inMillions(std::vector<double> counts)
 int main(int argc, char** argv)
 {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 10;
-    if (repeats < 1) {
-        std::fprintf(stderr, "usage: %s [REPEATS]\n", argv[0]);
+    // The first click after start-up is set against the later ones.
+    if (repeats < 2) {
+        std::fprintf(stderr, "usage: %s [REPEATS of at least 2]\n", argv[0]);
         return 2;
     }
     try {
@@ -106,19 +113,23 @@ int main(int argc, char** argv)
         }
 
         progress("draw runs and click-to-first-pixel");
-        RunFigures pestrolRuns, rawRuns;
+        RunFigures pestrolRuns, directRuns, rawRuns;
         {
             ShownProgram pestrolShown(x, context.environment, pestrol.name, {pestrol.path}, {});
+            ShownProgram directShown(x, context.environment, directQtWindow.name, {directQtWindow.path}, {});
             ShownProgram rawShown(x, context.environment, rawX11Run.name, {rawX11Run.path}, {});
             for (int run = 0; run < repeats; ++run) {
                 TimeFirstPixel(context, pestrolShown, pestrolRuns);
+                TimeFirstPixel(context, directShown, directRuns);
                 TimeFirstPixel(context, rawShown, rawRuns);
             }
             for (int run = 0; run < repeats; ++run) {
                 TimeDrawRun(context, pestrolShown, pestrolRuns);
+                TimeDrawRun(context, directShown, directRuns);
                 TimeDrawRun(context, rawShown, rawRuns);
             }
             pestrolShown.Close();
+            directShown.Close();
             rawShown.Close();
         }
 
@@ -145,9 +156,16 @@ int main(int argc, char** argv)
         row("peak resident memory, over the direct Qt window", pestrolRss, directRss, "MB", "<= 1.05");
         row("peak resident memory, the bare Qt window over the direct one", bareRss, directRss, "MB", "(floor)");
         row("draw run, over the raw X11 run", pestrolRuns.wallMs, rawRuns.wallMs, "ms", "<= 1.002");
+        row("draw run, over the direct Qt window", pestrolRuns.wallMs, directRuns.wallMs, "ms", "(peer)");
         row("one fill on screen, the platform layer's over the raw X11 run's", layerFills, rawFills, "ms", "<= 1.2");
+        row("click's release to first red pixel on the server, over the direct Qt window", pestrolRuns.toFirstPixelMs,
+            directRuns.toFirstPixelMs, "ms", "<= 1.05, or the spreads overlap");
         row("click's release to first red pixel on the server, over the raw X11 run", pestrolRuns.toFirstPixelMs,
-            rawRuns.toFirstPixelMs, "ms", "<= 2");
+            rawRuns.toFirstPixelMs, "ms", "(floor)");
+        std::printf("| first click after start-up over the median of the later clicks, against the direct Qt window's | %.3f | %.3f | %+.3f | "
+                    "<= +0.1 |\n",
+                    firstOverLater(pestrolRuns.toFirstPixelMs), firstOverLater(directRuns.toFirstPixelMs),
+                    firstOverLater(pestrolRuns.toFirstPixelMs) - firstOverLater(directRuns.toFirstPixelMs));
         row("CPU time during a run over its wall time, over the raw X11 run", pestrolRuns.cpuShare, rawRuns.cpuShare, "", "<= 0.02 (Pestrol)", 4);
         std::printf("| CPU time over 10 s idle after start-up, over the direct Qt window | %.3f ms | %.3f ms | | <= 5 ms |\n",
                     pestrolIdle, directIdle);
