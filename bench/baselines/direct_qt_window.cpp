@@ -2,8 +2,8 @@
 // against Qt Widgets, with what Pestrol shows the desktop at start-up: its app id, its
 // window offered on the accessibility bus, the fields named by their labels and
 // the roles of the window and the picture area. A click on "kresli2" does Pestrol's
-// run the way Qt paints: each rectangle with QPainter in the picture area's paintEvent,
-// which repaint() calls at once, and a 20 ms pause after each translucent one. As in
+// run the way Qt paints: each rectangle with QPainter in a paint event of the picture
+// area, which repaint() sends at once, and a 20 ms pause after each translucent one. As in
 // Pestrol, the drawing lasts until the window is next exposed. What Pestrol's platform
 // layer costs shows against it.
 
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVersionNumber>
@@ -26,50 +25,51 @@
 
 namespace {
 
-// Each paint for a fill blends that fill onto what the picture area shows; any other
-// paint shows it empty. Qt shows an exposed window again from its backing store, where
-// the drawing is, so an expose of the window (an event its filter is given) repaints
-// the area empty, as Pestrol's drawing is gone once the window is exposed.
-class PictureArea : public QWidget {
+// Paints the run's fills in the picture area's paint events: each paint for a fill blends
+// that fill onto what the area shows. Qt shows an exposed window again from its backing
+// store, where the drawing is, so an expose of the window repaints the area empty, as
+// Pestrol's drawing is gone once the window is exposed. An event filter rather than a
+// widget class of its own, whose virtual functions the dynamic loader would bind at
+// start-up.
+class PictureAreaPainter : public QObject {
 public:
-    explicit PictureArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit PictureAreaPainter(QWidget* area) : QObject(area), area_(area) { area->installEventFilter(this); }
 
-    void Fill(const QRect& area, const QColor& colour)
+    void Fill(const QRect& rectangle, const QColor& colour)
     {
-        pendingArea_ = area;
+        pendingRectangle_ = rectangle;
         pendingColour_ = colour;
-        repaint(area);
-        pendingArea_ = QRect();
+        // Opaque for the fill's own paint only, so that Qt paints nothing beneath it.
+        area_->setAttribute(Qt::WA_OpaquePaintEvent);
+        area_->repaint(rectangle);
+        area_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        pendingRectangle_ = QRect();
         showsDrawing_ = true;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == area_ && event->type() == QEvent::Paint && !pendingRectangle_.isNull()) {
+            QPainter(area_).fillRect(pendingRectangle_, pendingColour_);
+            return true;
+        }
         if (event->type() == QEvent::Expose && showsDrawing_) {
             showsDrawing_ = false;
-            update();
+            area_->update();
         }
         return false;
     }
 
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        if (pendingArea_.isNull())
-            painter.fillRect(event->rect(), palette().window());
-        else
-            painter.fillRect(pendingArea_, pendingColour_);
-    }
-
 private:
-    QRect pendingArea_;
+    QWidget* area_;
+    QRect pendingRectangle_;
     QColor pendingColour_;
     bool showsDrawing_ = false;
 };
 
 QWidget* window;
-PictureArea* pictureArea;
+QWidget* pictureArea;
+PictureAreaPainter* painter;
 
 // As Kernel::Sleep pauses: 20 ms on the monotonic clock, with a timer slack of 1 ns.
 void pause20ms()
@@ -90,9 +90,9 @@ void pause20ms()
 
 void drawRun()
 {
-    pictureArea->Fill(QRect(50, 50, 100, 50), QColor(255, 0, 0));
+    painter->Fill(QRect(50, 50, 100, 50), QColor(255, 0, 0));
     for (int alpha = 255; alpha >= 0; --alpha) {
-        pictureArea->Fill(QRect(75, 75, 100, 50), QColor(70, 180, 0, alpha));
+        painter->Fill(QRect(75, 75, 100, 50), QColor(70, 180, 0, alpha));
         pause20ms();
     }
 }
@@ -136,8 +136,9 @@ int main()
     form.setWindowTitle(QStringLiteral("Form1"));
     form.resize(712, 558);
 
-    pictureArea = new PictureArea(&form);
+    pictureArea = new QWidget(&form);
     pictureArea->setGeometry(16, 16, 672, 424);
+    painter = new PictureAreaPainter(pictureArea);
     (new QPushButton(QStringLiteral("kresli"), &form))->setGeometry(24, 472, 216, 32);
     addField(&form, "R", 456, 456);
     addField(&form, "G", 488, 488);
@@ -147,6 +148,6 @@ int main()
     QObject::connect(kresli2, &QPushButton::clicked, drawRun);
 
     form.show();
-    form.windowHandle()->installEventFilter(pictureArea);
+    form.windowHandle()->installEventFilter(painter);
     return application.exec();
 }
