@@ -3,11 +3,39 @@
 #include "drawing/solid_brush.h"
 #include "drawing/surfaces/window_surface.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace Drawing {
+namespace {
+
+// Calls back once, just after the control's first paint, when its window is on screen.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* control, std::function<void()> callback) : callback_(std::move(callback))
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, callback_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
+} // namespace
 
 struct Graphics::State {
     QPointer<QWidget> control;
@@ -15,9 +43,29 @@ struct Graphics::State {
     // The toolkit may give the window a new native window, which the old surface does not show.
     WId surfaceNativeWindow = 0;
     std::unique_ptr<WindowSurface> surface;
+    std::unique_ptr<AfterFirstPaint> warmUp;
+
+    WindowSurface& SurfaceOf(QWidget* window)
+    {
+        if (!surface || surfaceWindow != window || surfaceNativeWindow != window->winId()) {
+            surface = WindowSurface::For(window);
+            surfaceWindow = window;
+            surfaceNativeWindow = window->winId();
+        }
+        return *surface;
+    }
 };
 
-Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, 0, nullptr})) {}
+// The surface is made once the window is first on screen, rather than on the first fill:
+// on X11 that is a connection to the server and three round trips, which the first click
+// would otherwise wait for.
+Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, 0, nullptr, nullptr}))
+{
+    state_->warmUp = std::make_unique<AfterFirstPaint>(control, [state = state_.get()] {
+        if (state->control && state->control->isVisible())
+            state->SurfaceOf(state->control->window());
+    });
+}
 
 Graphics::~Graphics() = default;
 
@@ -32,12 +80,7 @@ void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, i
         return;
 
     QWidget* window = control->window();
-    if (!state_->surface || state_->surfaceWindow != window || state_->surfaceNativeWindow != window->winId()) {
-        state_->surface = WindowSurface::For(window);
-        state_->surfaceWindow = window;
-        state_->surfaceNativeWindow = window->winId();
-    }
-    state_->surface->Fill(area.translated(control->mapTo(window, QPoint(0, 0))), brush.Color());
+    state_->SurfaceOf(window).Fill(area.translated(control->mapTo(window, QPoint(0, 0))), brush.Color());
 }
 
 } // namespace Drawing

@@ -49,14 +49,21 @@ uint32_t ownerOf(xcb_connection_t* connection, XDriver::Window resource)
     return client;
 }
 
-// Kills the one X client of Pestrol's that is not the toolkit's, which owns the window: the
-// layer's connection for fills, with its render picture. Fails the current test when there
-// is not exactly one.
+// The X clients of Pestrol's that are not the toolkit's, which owns the window: the layer's
+// connection for fills, with its render picture, is the one there should be.
+std::vector<uint32_t> fillClientsOf(xcb_connection_t* connection, XPestrol& pestrol)
+{
+    std::vector<uint32_t> others = clientsOf(connection, pestrol.Pid());
+    std::erase(others, ownerOf(connection, pestrol.Window()));
+    return others;
+}
+
+// Kills the layer's connection for fills. Fails the current test when there is not exactly
+// one.
 void killFillConnection(const std::string& displayName, XPestrol& pestrol)
 {
     xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
-    std::vector<uint32_t> others = clientsOf(connection, pestrol.Pid());
-    std::erase(others, ownerOf(connection, pestrol.Window()));
+    const std::vector<uint32_t> others = fillClientsOf(connection, pestrol);
     if (others.size() == 1) {
         xcb_kill_client(connection, others.front());
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -78,6 +85,7 @@ protected:
     int FillMsAtMost(int /*scale*/) const override { return 2; }
 
 private slots:
+    void beforeAnyClickTheFillConnectionIsOpen();
     void afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce();
     void duringARunTheEventLoopAnswersNothing();
     void duringARunNothingIsRepaintedAndARepaintLosesTheRectangles();
@@ -94,6 +102,19 @@ std::unique_ptr<Pestrol> DrawTest::StartShown(const Launch& launch, int scale)
     if (!atTwice_)
         atTwice_.emplace(QSize(1600, 1200), 24, std::vector<std::string> {}, scale);
     return atTwice_->StartShown(launch);
+}
+
+void DrawTest::beforeAnyClickTheFillConnectionIsOpen()
+{
+    auto pestrol = session_.StartShown();
+    QVERIFY(pestrol);
+    // The layer opens it in the event loop's pass after the first paint, before the loop
+    // reads this ping.
+    QVERIFY(pestrol->Answers());
+    xcb_connection_t* connection = xcb_connect(session_.DisplayName().c_str(), nullptr);
+    const std::size_t fillClients = fillClientsOf(connection, *pestrol).size();
+    xcb_disconnect(connection);
+    QCOMPARE(fillClients, std::size_t {1});
 }
 
 void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
