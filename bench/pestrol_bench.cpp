@@ -23,6 +23,9 @@ const Program directQtWindow {"direct_qt_window", DIRECT_QT_WINDOW};
 const Program bareQtWindow {"bare_qt_window", BARE_QT_WINDOW};
 const Program rawX11Run {"raw_x11_run", RAW_X11_RUN};
 const Program layerFill {"layer_fill", LAYER_FILL};
+const Program surfaceWarmUp {"surface_warm_up", SURFACE_WARM_UP};
+// Where Pestrol makes the fill path ready once its window is first painted.
+const char* const warmUpFunction = "Drawing::WindowSurface::For*";
 
 void progress(const char* what)
 {
@@ -91,6 +94,7 @@ int main(int argc, char** argv)
         progress("instructions until shown");
         const auto pestrolInstructions = repeated(5, [&] { return InstructionsToShown(context, pestrol); });
         const auto directInstructions = repeated(5, [&] { return InstructionsToShown(context, directQtWindow); });
+        const auto warmUpInstructions = repeated(5, [&] { return InstructionsToShown(context, pestrol, warmUpFunction); });
 
         std::vector<std::vector<double>> busStartups;
         std::vector<double> pestrolBusInstructions, directBusInstructions;
@@ -134,10 +138,11 @@ int main(int argc, char** argv)
         }
 
         progress("one fill");
-        std::vector<double> layerFills, rawFills;
+        std::vector<double> layerFills, rawFills, warmUps;
         for (int run = 0; run < repeats; ++run) {
             layerFills.push_back(FillTimes(context, layerFill, 1).front());
             rawFills.push_back(FillTimes(context, rawX11Run, 1).front());
+            warmUps.push_back(PrintedMilliseconds(context, surfaceWarmUp));
         }
 
         progress("idle CPU");
@@ -151,6 +156,8 @@ int main(int argc, char** argv)
         row("start-up with a session bus and the AT-SPI bus, over the direct Qt window", busStartups[0], busStartups[1], "ms", "<= 1.05");
         row("instructions, process start to window painted and answering, over the direct Qt window", inMillions(pestrolInstructions),
             inMillions(directInstructions), "M", "<= 1.01", 2);
+        row("instructions of the fill path's warm-up, in Pestrol's start-up above, over the direct Qt window's start-up",
+            inMillions(warmUpInstructions), inMillions(directInstructions), "M", "(in start-up)");
         row("instructions, the same with a session bus and the AT-SPI bus", inMillions(pestrolBusInstructions),
             inMillions(directBusInstructions), "M", "<= 1.01", 2);
         row("peak resident memory, over the direct Qt window", pestrolRss, directRss, "MB", "<= 1.05");
@@ -158,6 +165,7 @@ int main(int argc, char** argv)
         row("draw run, over the raw X11 run", pestrolRuns.wallMs, rawRuns.wallMs, "ms", "<= 1.002");
         row("draw run, over the direct Qt window", pestrolRuns.wallMs, directRuns.wallMs, "ms", "(peer)");
         row("one fill on screen, the platform layer's over the raw X11 run's", layerFills, rawFills, "ms", "<= 1.2");
+        row("the fill path's warm-up, timed in process, over the direct Qt window's start-up", warmUps, startups[1], "ms", "(in start-up)");
         row("click's release to first red pixel on the server, over the direct Qt window", pestrolRuns.toFirstPixelMs,
             directRuns.toFirstPixelMs, "ms", "<= 1.05, or the spreads overlap");
         row("click's release to first red pixel on the server, over the raw X11 run", pestrolRuns.toFirstPixelMs,

@@ -112,13 +112,15 @@ std::vector<std::vector<double>> StartupTimes(Context& context, const std::vecto
     return times;
 }
 
-double InstructionsToShown(Context& context, const Program& program)
+double InstructionsToShown(Context& context, const Program& program, const std::string& onlyInFunction)
 {
     const std::string outputs = context.scratch + "/callgrind.";
-    ShownProgram counted(context.x, context.environment, program.name + " under callgrind",
-                         {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=" + outputs + "%p",
-                          "--log-file=" + context.scratch + "/valgrind.%p", program.path},
-                         longRunning());
+    std::vector<std::string> command {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=" + outputs + "%p",
+                                      "--log-file=" + context.scratch + "/valgrind.%p"};
+    if (!onlyInFunction.empty())
+        command.push_back("--toggle-collect=" + onlyInFunction);
+    command.push_back(program.path);
+    ShownProgram counted(context.x, context.environment, program.name + " under callgrind", command, longRunning());
     const std::string output = outputs + std::to_string(counted.Pid());
     // Unpainted, the window shows the server's black; the toolkit may answer the first
     // ping before it paints, or after.
@@ -136,7 +138,10 @@ double InstructionsToShown(Context& context, const Program& program)
     while (std::getline(in, line)) {
         if (line.rfind("totals: ", 0) == 0) {
             std::filesystem::remove(output);
-            return std::stod(line.substr(8));
+            const double count = std::stod(line.substr(8));
+            if (count == 0)
+                counted.Fail("executed nothing in " + onlyInFunction + " until it was shown");
+            return count;
         }
     }
     throw ProbeFailed(counted.Name(), "callgrind wrote no totals");
@@ -217,6 +222,16 @@ std::vector<double> FillTimes(Context& context, const Program& probe, int runs)
         times.push_back(number(shown, shown.ReadLine(seconds(30))));
     shown.AwaitExit();
     return times;
+}
+
+double PrintedMilliseconds(Context& context, const Program& probe)
+{
+    ShownProgram::Options capture;
+    capture.captureOutput = true;
+    ShownProgram shown(context.x, context.environment, probe.name, {probe.path}, capture);
+    const double time = number(shown, shown.ReadLine(seconds(30)));
+    shown.AwaitExit();
+    return time;
 }
 
 } // namespace Bench

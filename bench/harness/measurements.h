@@ -27,8 +27,9 @@ std::vector<std::vector<double>> StartupTimes(Context& context, const std::vecto
 // Instructions executed by all the program's threads, counted by callgrind, from the
 // process's first instruction (the dynamic loader's) until its window has been painted
 // and has answered a ping; then the bench ends it with SIGTERM, whose default action
-// stops it there.
-double InstructionsToShown(Context& context, const Program& program);
+// stops it there. Given a function (callgrind's pattern of its name, such as
+// "Drawing::WindowSurface::For*"), it counts only the instructions executed inside it.
+double InstructionsToShown(Context& context, const Program& program, const std::string& onlyInFunction = {});
 
 // The peak resident set size (/usr/bin/time), window shown for half a second and closed.
 double PeakResidentMegabytes(Context& context, const Program& program);
@@ -52,5 +53,8 @@ void TimeFirstPixel(Context& context, ShownProgram& program, RunFigures& figures
 
 // The mean time of one fill in each of the runs a probe does by itself and prints.
 std::vector<double> FillTimes(Context& context, const Program& probe, int runs);
+
+// The one time, in milliseconds, that a probe measures by itself and prints before it ends.
+double PrintedMilliseconds(Context& context, const Program& probe);
 
 } // namespace Bench
