@@ -140,7 +140,7 @@ double InstructionsToShown(Context& context, const Program& program, const std::
             std::filesystem::remove(output);
             const double count = std::stod(line.substr(8));
             if (count == 0)
-                counted.Fail("executed nothing in " + onlyInFunction + " until it was shown");
+                throw ProbeFailed(counted.Name(), "executed nothing in " + onlyInFunction + " until it was shown");
             return count;
         }
     }
