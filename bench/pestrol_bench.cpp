@@ -56,10 +56,23 @@ void row(const char* figure, const std::vector<double>& ours, const std::vector<
                 a.median / b.median, target);
 }
 
-// The first click after start-up over the median of the later ones.
-double firstOverLater(const std::vector<double>& clicks)
+// A program's first click after start-up is one measurement a start, so it is timed on
+// this many starts.
+const int firstClickStarts = 5;
+
+double firstClickAfterStartup(Context& context, const Program& program)
 {
-    return clicks.front() / SpreadOf({clicks.begin() + 1, clicks.end()}).median;
+    ShownProgram shown(context.x, context.environment, program.name, {program.path}, {});
+    RunFigures figures;
+    TimeFirstPixel(context, shown, figures);
+    shown.Close();
+    return figures.toFirstPixelMs.front();
+}
+
+// The median first click after start-up over the median of the clicks after the first.
+double firstOverLater(const std::vector<double>& firstClicks, const std::vector<double>& clicks)
+{
+    return SpreadOf(firstClicks).median / SpreadOf({clicks.begin() + 1, clicks.end()}).median;
 }
 
 std::vector<double> inMillions(std::vector<double> counts)
@@ -137,6 +150,14 @@ int main(int argc, char** argv)
             rawShown.Close();
         }
 
+        progress("first clicks after start-up");
+        std::vector<double> pestrolFirstClicks {pestrolRuns.toFirstPixelMs.front()};
+        std::vector<double> directFirstClicks {directRuns.toFirstPixelMs.front()};
+        for (int start = 1; start < firstClickStarts; ++start) {
+            pestrolFirstClicks.push_back(firstClickAfterStartup(context, pestrol));
+            directFirstClicks.push_back(firstClickAfterStartup(context, directQtWindow));
+        }
+
         progress("one fill");
         std::vector<double> layerFills, rawFills, warmUps;
         for (int run = 0; run < repeats; ++run) {
@@ -170,10 +191,13 @@ int main(int argc, char** argv)
             directRuns.toFirstPixelMs, "ms", "<= 1.05, or the spreads overlap");
         row("click's release to first red pixel on the server, over the raw X11 run", pestrolRuns.toFirstPixelMs,
             rawRuns.toFirstPixelMs, "ms", "(floor)");
-        std::printf("| first click after start-up over the median of the later clicks, against the direct Qt window's | %.3f | %.3f | %+.3f | "
+        const double pestrolFirstRatio = firstOverLater(pestrolFirstClicks, pestrolRuns.toFirstPixelMs);
+        const double directFirstRatio = firstOverLater(directFirstClicks, directRuns.toFirstPixelMs);
+        const std::string firstClicks = "first click after start-up, one on each of " + std::to_string(firstClickStarts) + " starts, over the direct Qt window";
+        row(firstClicks.c_str(), pestrolFirstClicks, directFirstClicks, "ms", "(peer)");
+        std::printf("| first click after start-up over the later clicks, medians: Pestrol's ratio against the direct Qt window's | %.3f | %.3f | %+.3f | "
                     "<= +0.1 |\n",
-                    firstOverLater(pestrolRuns.toFirstPixelMs), firstOverLater(directRuns.toFirstPixelMs),
-                    firstOverLater(pestrolRuns.toFirstPixelMs) - firstOverLater(directRuns.toFirstPixelMs));
+                    pestrolFirstRatio, directFirstRatio, pestrolFirstRatio - directFirstRatio);
         row("CPU time during a run over its wall time, over the raw X11 run", pestrolRuns.cpuShare, rawRuns.cpuShare, "", "<= 0.02 (Pestrol)", 4);
         std::printf("| CPU time over 10 s idle after start-up, over the direct Qt window | %.3f ms | %.3f ms | | <= 5 ms |\n",
                     pestrolIdle, directIdle);
