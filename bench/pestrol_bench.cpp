@@ -1,6 +1,7 @@
-// Measures Pestrol, as just built, under an Xvfb server of its own against baselines
-// measured in the same run, and prints a table of the smallest, median and largest
-// measurement and the ratio of the medians. Usage: pestrol-bench [REPEATS]
+// Measures Pestrol, as just built, under an Xvfb server of its own and then on a headless
+// sway of its own against baselines measured in the same run, and prints a table for
+// each of the smallest, median and largest measurement and the ratio of the medians.
+// Usage: pestrol-bench [REPEATS]
 
 #include "harness/measurements.h"
 #include "harness/session_bus.h"
