@@ -56,7 +56,10 @@ struct DamageClockListeners {
         auto* clock = static_cast<DamageClock*>(data);
         const auto seconds = std::chrono::seconds((std::uint64_t(secondsHigh) << 32) | secondsLow);
         const Clock::time_point committed {std::chrono::duration_cast<Clock::duration>(seconds + std::chrono::nanoseconds(nanoseconds))};
-        clock->frames_.push_back({committed, clock->damage_});
+        // The first answer tells of the whole output, which is all new to a new client.
+        if (clock->answered_)
+            clock->frames_.push_back({committed, clock->damage_});
+        clock->answered_ = true;
         clock->damage_ = {};
         clock->ask();
     }

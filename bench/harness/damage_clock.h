@@ -67,6 +67,7 @@ private:
     wl_buffer* buffer_ = nullptr;
     Box area_;
     Box damage_;
+    bool answered_ = false;
     bool failed_ = false;
     std::vector<DamagedFrame> frames_;
 };
