@@ -217,27 +217,32 @@ void makeBuffers()
     close(fd);
 }
 
-const wl_pointer_listener pointerListener {
-    [](void*, wl_pointer*, uint32_t, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
+// Newer libwayland versions add events to the listener structs; those the bound versions
+// do not send stay null.
+wl_pointer_listener makePointerListener()
+{
+    wl_pointer_listener listener {};
+    listener.enter = [](void*, wl_pointer*, uint32_t, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
         pointerX = wl_fixed_to_double(x);
         pointerY = wl_fixed_to_double(y);
-    },
-    [](void*, wl_pointer*, uint32_t, wl_surface*) { pointerX = pointerY = -1; },
-    [](void*, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+    };
+    listener.leave = [](void*, wl_pointer*, uint32_t, wl_surface*) { pointerX = pointerY = -1; };
+    listener.motion = [](void*, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
         pointerX = wl_fixed_to_double(x);
         pointerY = wl_fixed_to_double(y);
-    },
-    [](void*, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+    };
+    listener.button = [](void*, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
         if (button == BTN_LEFT && state == WL_POINTER_BUTTON_STATE_RELEASED && kresli2.Contains(pointerX, pointerY))
             clicked = true;
-    },
-    [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
-    [](void*, wl_pointer*) {},
-    [](void*, wl_pointer*, uint32_t) {},
-    [](void*, wl_pointer*, uint32_t, uint32_t) {},
-    [](void*, wl_pointer*, uint32_t, int32_t) {},
-    [](void*, wl_pointer*, uint32_t, int32_t) {},
-};
+    };
+    listener.axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {};
+    listener.frame = [](void*, wl_pointer*) {};
+    listener.axis_source = [](void*, wl_pointer*, uint32_t) {};
+    listener.axis_stop = [](void*, wl_pointer*, uint32_t, uint32_t) {};
+    listener.axis_discrete = [](void*, wl_pointer*, uint32_t, int32_t) {};
+    return listener;
+}
+const wl_pointer_listener pointerListener = makePointerListener();
 
 const wl_seat_listener seatListener {
     [](void*, wl_seat* seat, uint32_t capabilities) {
@@ -277,13 +282,15 @@ const xdg_surface_listener surfaceListener {[](void*, xdg_surface* shellSurface,
     }
 }};
 
-// The window keeps its size whatever the compositor suggests, as Pestrol's does.
-const xdg_toplevel_listener toplevelListener {
-    [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {},
-    [](void*, xdg_toplevel*) { closed = true; },
-    [](void*, xdg_toplevel*, int32_t, int32_t) {},
-    [](void*, xdg_toplevel*, wl_array*) {},
-};
+xdg_toplevel_listener makeToplevelListener()
+{
+    xdg_toplevel_listener listener {};
+    // The window keeps its size whatever the compositor suggests, as Pestrol's does.
+    listener.configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {};
+    listener.close = [](void*, xdg_toplevel*) { closed = true; };
+    return listener;
+}
+const xdg_toplevel_listener toplevelListener = makeToplevelListener();
 
 } // namespace
 
