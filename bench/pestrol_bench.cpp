@@ -1,10 +1,12 @@
-// Measures Pestrol, as just built, under an Xvfb server of its own against baselines
-// measured in the same run, and prints a table of the smallest, median and largest
-// measurement and the ratio of the medians. Usage: pestrol-bench [REPEATS]
+// Measures Pestrol, as just built, under an Xvfb server of its own and then on a headless
+// sway of its own against baselines measured in the same run, and prints a table for
+// each of the smallest, median and largest measurement and the ratio of the medians.
+// Usage: pestrol-bench [REPEATS]
 
 #include "harness/measurements.h"
 #include "harness/session_bus.h"
 #include "harness/spread.h"
+#include "harness/wayland_figures.h"
 
 #include "virtual_display.h"
 
@@ -170,6 +172,9 @@ int main(int argc, char** argv)
         const double pestrolIdle = IdleCpuMilliseconds(context, pestrol);
         const double directIdle = IdleCpuMilliseconds(context, directQtWindow);
 
+        const WaylandFigures wayland =
+            MeasureOnWayland({pestrol, directQtWindow, {"raw_wayland_run", RAW_WAYLAND_RUN}, layerFill}, repeats, BENCH_FONTCONFIG, scratch.Path());
+
         std::printf("| figure | Pestrol: min / median / max | baseline: min / median / max | ratio of medians | target |\n");
         std::printf("|---|---|---|---|---|\n");
         row("start-up, fork to first ping answered, over the direct Qt window", startups[0], startups[1], "ms", "<= 1.05");
@@ -201,6 +206,17 @@ int main(int argc, char** argv)
         row("CPU time during a run over its wall time, over the raw X11 run", pestrolRuns.cpuShare, rawRuns.cpuShare, "", "<= 0.02 (Pestrol)", 4);
         std::printf("| CPU time over 10 s idle after start-up, over the direct Qt window | %.3f ms | %.3f ms | | <= 5 ms |\n",
                     pestrolIdle, directIdle);
+
+        std::printf("\n| figure on a headless sway | Pestrol: min / median / max | baseline: min / median / max | ratio of medians | target |\n");
+        std::printf("|---|---|---|---|---|\n");
+        row("start-up, fork to sway's window event, over the direct Qt window", wayland.pestrolStartupMs, wayland.directStartupMs, "ms",
+            "<= 1.05");
+        row("instructions, process start to sway's window event, over the direct Qt window", wayland.pestrolInstructions,
+            wayland.directInstructions, "M", "<= 1.01", 2);
+        row("peak resident memory, over the direct Qt window", wayland.pestrolResidentMb, wayland.directResidentMb, "MB", "<= 1.05");
+        row("draw run, release of the click to the frame of the last fill, over the raw Wayland run", wayland.pestrolRunMs,
+            wayland.rawRunMs, "ms", "<= 1.01");
+        row("one fill, the platform layer's over the raw Wayland run's", wayland.layerFillMs, wayland.rawFillMs, "ms", "(reported)");
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "bench stopped, no figures: %s\n", failure.what());

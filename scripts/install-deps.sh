@@ -7,7 +7,7 @@ packages=(
     "$@"
     g++ cmake pkg-config
     qt6-base-dev qt6-wayland libxcb-render0-dev libx11-dev libxtst-dev libxcb-res0-dev
-    libwayland-dev
+    libwayland-dev wayland-protocols
     fonts-dejavu-core
     xvfb xauth
     sway grim util-linux

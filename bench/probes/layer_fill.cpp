@@ -53,6 +53,9 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         for (int done = 0; done < runs; ++done)
             run();
+        // As Pestrol ends on Wayland: there Qt's teardown can hang, on Qt 6.4 and 6.8.
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            std::_Exit(0);
         application.quit();
     });
     return application.exec();

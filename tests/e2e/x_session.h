@@ -38,7 +38,8 @@ private:
 };
 
 // An Xvfb server of the test's own. At a scale above 1 its clients scale their windows by
-// it (QT_SCALE_FACTOR).
+// it (QT_SCALE_FACTOR); a window scaled by its launch's own environment instead is read and
+// clicked in the server's pixels.
 class XSession : public Session<XPestrol> {
 public:
     // serverArguments go to the X server as well.

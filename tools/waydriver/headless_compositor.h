@@ -31,6 +31,8 @@ public:
 
     // The absolute path for WAYLAND_DISPLAY.
     const std::string& SocketPath() const { return socket_; }
+    // The path of sway's IPC socket, for SWAYSOCK.
+    const std::string& IpcSocketPath() const { return ipcSocket_; }
 
     // Runs one swaymsg command; false when sway refused it.
     bool Command(const std::string& command);

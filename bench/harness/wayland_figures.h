@@ -1,0 +1,32 @@
+#pragma once
+
+#include "measurements.h"
+
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+struct WaylandPrograms {
+    Program pestrol;
+    Program directQtWindow;
+    Program rawRun;
+    Program layerFill;
+};
+
+// Each figure's measurements on a headless sway, Pestrol's beside its baseline's.
+struct WaylandFigures {
+    std::vector<double> pestrolStartupMs, directStartupMs;
+    std::vector<double> pestrolInstructions, directInstructions;
+    std::vector<double> pestrolResidentMb, directResidentMb;
+    std::vector<double> pestrolRunMs, rawRunMs;
+    std::vector<double> layerFillMs, rawFillMs;
+};
+
+// Starts a headless sway of its own and measures the programs on it; a probe that fails
+// throws ProbeFailed. Once, after the first run of each, the raw run's picture must be
+// Pestrol's, pixel for pixel.
+WaylandFigures MeasureOnWayland(const WaylandPrograms& programs, int repeats, const std::string& fontConfig,
+                                const std::string& scratch);
+
+} // namespace Bench
