@@ -108,8 +108,8 @@ void DrawTest::beforeAnyClickTheFillConnectionIsOpen()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    // The layer opens it in the event loop's pass after the first paint, before the loop
-    // reads this ping.
+    // The layer opens it in the event loop's pass after the first paint, before the window
+    // has answered.
     QVERIFY(pestrol->Answers());
     xcb_connection_t* connection = xcb_connect(session_.DisplayName().c_str(), nullptr);
     const std::size_t fillClients = fillClientsOf(connection, *pestrol).size();
