@@ -22,9 +22,10 @@ class DrawWithoutRenderTest : public DrawBehaviours {
 
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
-    // Each fill copies the window's whole image, 712 x 558 pixels and at twice the scale
-    // four times as many.
-    int FillMsAtMost(int scale) const override { return scale == 1 ? 2 : 7; }
+    // Each fill blends its rectangle in the toolkit's image of the window and puts it on the
+    // server. On Qt 6.8, with the suite and the bench on the machine at once, a run at scale 1
+    // took 6684 ms, 2.8 ms a fill.
+    int FillMsAtMost(int scale) const override { return scale == 1 ? 4 : 7; }
 
 private slots:
     void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data();
