@@ -7,6 +7,8 @@
 // Pestrol, the drawing lasts until the window is next exposed. What Pestrol's platform
 // layer costs shows against it.
 
+#include "plain_pause.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -20,8 +22,6 @@
 
 #include <sys/prctl.h>
 
-#include <cerrno>
-#include <ctime>
 
 namespace {
 
@@ -74,17 +74,9 @@ PictureAreaPainter* painter;
 // As Kernel::Sleep pauses: 20 ms on the monotonic clock, with a timer slack of 1 ns.
 void pause20ms()
 {
-    timespec end {};
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    end.tv_nsec += 20'000'000;
-    if (end.tv_nsec >= 1'000'000'000) {
-        end.tv_sec += 1;
-        end.tv_nsec -= 1'000'000'000;
-    }
     const int slack = prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &end, nullptr) == EINTR) {
-    }
+    Pause20ms();
     prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack), 0UL, 0UL, 0UL);
 }
 

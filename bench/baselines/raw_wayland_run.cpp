@@ -11,6 +11,7 @@
 // its window is first configured, with no click, prints the mean time of one fill in each,
 // in milliseconds, and ends.
 
+#include "plain_pause.h"
 #include "xdg-shell-client-protocol.h"
 
 #include <linux/input-event-codes.h>
@@ -21,13 +22,11 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -160,19 +159,6 @@ void fill(const Area& area, int alpha, int red, int green, int blue)
     show(target, area);
 }
 
-void pause20ms()
-{
-    timespec end {};
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    end.tv_nsec += 20'000'000;
-    if (end.tv_nsec >= 1'000'000'000) {
-        end.tv_sec += 1;
-        end.tv_nsec -= 1'000'000'000;
-    }
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &end, nullptr) == EINTR) {
-    }
-}
-
 double run()
 {
     using Clock = std::chrono::steady_clock;
@@ -185,7 +171,7 @@ double run()
     timedFill(firstRectangle, 255, 255, 0, 0);
     for (int alpha = 255; alpha >= 0; --alpha) {
         timedFill(secondRectangle, alpha, 70, 180, 0);
-        pause20ms();
+        Pause20ms();
     }
     return std::chrono::duration<double, std::milli>(filling).count() / 257;
 }

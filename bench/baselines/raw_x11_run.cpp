@@ -9,6 +9,8 @@
 // has answered the first ping, with no click, prints the mean time of one fill and its round trip in
 // each, in milliseconds, and ends.
 
+#include "plain_pause.h"
+
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
@@ -19,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -69,19 +70,6 @@ xcb_render_color_t colour(int alpha, int red, int green, int blue)
     return {channel(red), channel(green), channel(blue), static_cast<uint16_t>(alpha * 257)};
 }
 
-void pause20ms()
-{
-    timespec end {};
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    end.tv_nsec += 20'000'000;
-    if (end.tv_nsec >= 1'000'000'000) {
-        end.tv_sec += 1;
-        end.tv_nsec -= 1'000'000'000;
-    }
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &end, nullptr) == EINTR) {
-    }
-}
-
 double run()
 {
     using Clock = std::chrono::steady_clock;
@@ -95,7 +83,7 @@ double run()
     fill(firstRectangle, colour(255, 255, 0, 0));
     for (int alpha = 255; alpha >= 0; --alpha) {
         fill(secondRectangle, colour(alpha, 70, 180, 0));
-        pause20ms();
+        Pause20ms();
     }
     return std::chrono::duration<double, std::milli>(filling).count() / 257;
 }
