@@ -66,11 +66,12 @@ bool XPestrol::Answers(int timeoutMs)
 {
     // The window's own background lies there, never black: the server leaves the cover's
     // black in place until the window paints over it.
-    const QRect corner = onServer(QRect(0, 0, 8, 8));
-    x_.MapWindowOver(window_, corner.x(), corner.y(), corner.width(), corner.height());
+    const QRect corner(0, 0, 8, 8);
+    const QRect covered = onServer(corner);
+    x_.MapWindowOver(window_, covered.x(), covered.y(), covered.width(), covered.height());
     x_.DestroyCover();
     const QDeadlineTimer deadline(timeoutMs);
-    while (CountOf(x_.Read(window_, corner.x(), corner.y(), corner.width(), corner.height()), {0, 0, 0}) > 0) {
+    while (CountOf(Read(corner), {0, 0, 0}) > 0) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(5);
