@@ -1,8 +1,8 @@
 #pragma once
 
-#include "child_process.h"
 #include "click_with_ping.h"
 #include "client_process.h"
+#include "probed_process.h"
 #include "x_client.h"
 
 #include <chrono>
@@ -13,9 +13,8 @@
 namespace Bench {
 
 // A program started on the bench's display whose window has been mapped and has answered
-// a ping. Whatever goes wrong with it ends the probe with a ProbeFailed that names it; a
-// program still running when this is destroyed is killed.
-class ShownProgram {
+// a ping.
+class ShownProgram : public ProbedProcess {
 public:
     struct Options {
         std::chrono::seconds timeout {20};
@@ -28,11 +27,6 @@ public:
 
     ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment& environment, std::string name,
                  const std::vector<std::string>& command, Options options);
-    ShownProgram(const ShownProgram&) = delete;
-    ShownProgram& operator=(const ShownProgram&) = delete;
-
-    const std::string& Name() const { return name_; }
-    pid_t Pid() const { return process_.Pid(); }
     XDriver::Window Window() const { return window_; }
     // From fork to the answer to the first ping, seen by the bench.
     double StartupMs() const { return startupMs_; }
@@ -47,24 +41,11 @@ public:
     // Clicks with a ping; AwaitAnswer then waits for its answer.
     void ClickWithPing(Bench::ClickWithPing& click, int x, int y);
 
-    std::string ReadLine(std::chrono::seconds timeout);
-
     // Asks the window to close and waits for the program to exit with status 0.
     void Close();
-    // Waits for the program to end by itself with status 0.
-    void AwaitExit();
-    // Ends the program with SIGTERM, its default action, and waits for it.
-    void Terminate();
-
-    [[noreturn]] void Fail(const std::string& what);
 
 private:
-    // Its waitpid status.
-    int waitForExit();
-
     XDriver::XClient& x_;
-    std::string name_;
-    Launcher::Process process_;
     XDriver::Window window_ = 0;
     double startupMs_ = 0;
     long stamp_ = 0;

@@ -1,16 +1,9 @@
 #include "wayland_shown_program.h"
 
-#include "probe_failure.h"
-
-#include <sys/wait.h>
-
-#include <csignal>
 #include <optional>
 
 namespace Bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // An output wide enough for Pestrol's window and the raw run's side by side, whose frames
 // follow a client's commit within a millisecond.
@@ -29,19 +22,11 @@ WaylandDesk::WaylandDesk(const std::string& fontConfig, const std::string& scrat
 
 WaylandShownProgram::WaylandShownProgram(WaylandDesk& desk, std::string name, const std::vector<std::string>& command,
                                          Options options)
-    : desk_(desk), name_(std::move(name))
+    : ProbedProcess(std::move(name)), desk_(desk)
 {
     SwayWindowEvents events(desk_.compositor.IpcSocketPath());
-    const auto started = Clock::now();
-    Launcher::Options launch = XDriver::ClientLaunch(command, desk_.environment);
-    if (options.captureOutput)
-        launch.output = Launcher::Stream::Piped();
-    try {
-        process_ = Launcher::Process(std::move(launch));
-    } catch (const std::exception& failure) {
-        throw ProbeFailed(name_, std::string("cannot be started: ") + failure.what());
-    }
-    const auto deadline = started + options.timeout;
+    Start(XDriver::ClientLaunch(command, desk_.environment), options.captureOutput);
+    const auto deadline = Started() + options.timeout;
     for (;;) {
         const std::optional<NewWindow> shown = events.Next(deadline);
         if (!shown)
@@ -51,7 +36,7 @@ WaylandShownProgram::WaylandShownProgram(WaylandDesk& desk, std::string name, co
             break;
         }
     }
-    startupMs_ = std::chrono::duration<double, std::milli>(window_.seen - started).count();
+    startupMs_ = std::chrono::duration<double, std::milli>(window_.seen - Started()).count();
 }
 
 void WaylandShownProgram::MoveTo(int x, int y)
@@ -60,49 +45,11 @@ void WaylandShownProgram::MoveTo(int x, int y)
         Fail("could not be moved by the compositor");
 }
 
-std::string WaylandShownProgram::ReadLine(std::chrono::seconds timeout)
-{
-    const std::optional<std::string> line = process_.Output().ReadLine(timeout);
-    if (!line)
-        Fail(process_.Output().Ended() ? "closed its output" : "printed nothing within " + std::to_string(timeout.count()) + " s");
-    return *line;
-}
-
 void WaylandShownProgram::Close()
 {
     if (!desk_.ipc.Command("[con_id=" + std::to_string(ConId()) + "] kill"))
         Fail("has no window left to close");
     AwaitExit();
-}
-
-void WaylandShownProgram::AwaitExit()
-{
-    const int status = waitForExit();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw ProbeFailed(name_, "at its end, " + DescribeExit(status));
-}
-
-void WaylandShownProgram::Terminate()
-{
-    process_.Signal(SIGTERM);
-    const int status = waitForExit();
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
-        throw ProbeFailed(name_, "on SIGTERM, " + DescribeExit(status));
-}
-
-int WaylandShownProgram::waitForExit()
-{
-    const std::optional<int> status = process_.Wait(std::chrono::seconds(30));
-    if (!status)
-        Fail("did not end within 30 s");
-    return *status;
-}
-
-void WaylandShownProgram::Fail(const std::string& what)
-{
-    if (const std::optional<int> status = process_.Wait(std::chrono::milliseconds(0)))
-        throw ProbeFailed(name_, what + ": it " + DescribeExit(*status));
-    throw ProbeFailed(name_, what);
 }
 
 } // namespace Bench

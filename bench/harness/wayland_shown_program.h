@@ -1,8 +1,8 @@
 #pragma once
 
-#include "child_process.h"
 #include "client_process.h"
 #include "headless_compositor.h"
+#include "probed_process.h"
 #include "sway_ipc.h"
 #include "virtual_pointer.h"
 
@@ -27,9 +27,8 @@ struct WaylandDesk {
 };
 
 // A program started on the bench's compositor whose window sway has begun to show, as its
-// "new" window event says. Whatever goes wrong with it ends the probe with a ProbeFailed
-// that names it; a program still running when this is destroyed is killed.
-class WaylandShownProgram {
+// "new" window event says.
+class WaylandShownProgram : public ProbedProcess {
 public:
     struct Options {
         std::chrono::seconds timeout {20};
@@ -41,11 +40,6 @@ public:
     };
 
     WaylandShownProgram(WaylandDesk& desk, std::string name, const std::vector<std::string>& command, Options options);
-    WaylandShownProgram(const WaylandShownProgram&) = delete;
-    WaylandShownProgram& operator=(const WaylandShownProgram&) = delete;
-
-    const std::string& Name() const { return name_; }
-    pid_t Pid() const { return process_.Pid(); }
     // sway's container of the window.
     long ConId() const { return window_.conId; }
     // From fork to sway's window event.
@@ -53,23 +47,12 @@ public:
 
     // Places the window's top-left corner at that point of the layout.
     void MoveTo(int x, int y);
-    std::string ReadLine(std::chrono::seconds timeout);
     // Asks the window to close, as its close button would, and waits for the program to
     // exit with status 0.
     void Close();
-    // Waits for the program to end by itself with status 0.
-    void AwaitExit();
-    // Ends the program with SIGTERM, its default action, and waits for it.
-    void Terminate();
-
-    [[noreturn]] void Fail(const std::string& what);
 
 private:
-    int waitForExit();
-
     WaylandDesk& desk_;
-    std::string name_;
-    Launcher::Process process_;
     NewWindow window_;
     double startupMs_ = 0;
 };
