@@ -18,8 +18,9 @@ const int buttonX = 480 + 96;
 const int buttonY = 464 + 16;
 const Box pictureBox {16, 16, 672, 424};
 const Box secondRectangle {16 + 75, 16 + 75, 100, 50};
-// A run is 256 pauses of 20 ms and 257 fills.
-const double shortestRunMs = 256 * 20;
+// A run is 257 fills, each translucent one followed by a pause of 20 ms: its last fill
+// comes after 255 of the pauses.
+const double shortestRunMs = 255 * 20;
 
 double number(WaylandShownProgram& program, const std::string& text)
 {
@@ -116,8 +117,10 @@ double RunWindow::TimeDrawRun()
     DamageClock clock(desk_.compositor.SocketPath(), watched);
     hover();
     command(desk_, "seat - cursor press button1");
-    command(desk_, "seat - cursor release button1");
+    // Taken before the release is sent, since a program may act on it before sway's reply
+    // to the command comes back.
     const auto released = Clock::now();
+    command(desk_, "seat - cursor release button1");
     clock.Follow(released + seconds(30), watched, seconds(1));
 
     Clock::time_point lastFill {};

@@ -26,7 +26,7 @@ class RunWindow {
 public:
     RunWindow(WaylandDesk& desk, const Program& program, int x, int y);
 
-    // From the compositor's report that it has done the release of a click on "kresli2" to
+    // From just before the release of a click on "kresli2" is sent to the compositor, to
     // its commit of the output frame that shows the run's last fill: the last frame whose
     // damage meets the second rectangle, once none has for a second.
     double TimeDrawRun();
