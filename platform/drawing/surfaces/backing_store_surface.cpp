@@ -20,24 +20,34 @@ std::unique_ptr<BackingStoreSurface> BackingStoreSurface::Fallback(QWidget* wind
     return std::make_unique<BackingStoreSurface>(window);
 }
 
+QImage* BackingStoreSurface::ShownImage(QWidget* window)
+{
+    QBackingStore* store = window ? window->backingStore() : nullptr;
+    // Until the window is exposed the toolkit has painted nothing to blend over.
+    if (!store || !window->windowHandle() || !window->windowHandle()->isExposed())
+        return nullptr;
+    return dynamic_cast<QImage*>(store->paintDevice());
+}
+
+QRect BackingStoreSurface::InPixels(const QRect& area, const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(QRectF(area).topLeft() * ratio, QRectF(area).size() * ratio).toAlignedRect();
+}
+
 void BackingStoreSurface::Fill(const QRect& area, Color color)
 {
-    QBackingStore* store = window_ ? window_->backingStore() : nullptr;
-    // Until the window is exposed the toolkit has painted nothing to blend over.
-    if (!store || !window_->windowHandle() || !window_->windowHandle()->isExposed())
-        return;
-    auto* shown = dynamic_cast<QImage*>(store->paintDevice());
+    QImage* shown = ShownImage(window_);
     if (!shown)
         return;
 
     // Where the store has an alpha channel (as on Wayland), beginning to paint clears the
     // area to transparent, so the blend is made on a copy of what is shown there.
-    const QRect pixels = QRectF(QRectF(area).topLeft() * shown->devicePixelRatio(), QRectF(area).size() * shown->devicePixelRatio())
-                             .toAlignedRect();
-    QImage blended = shown->copy(pixels);
+    QImage blended = shown->copy(InPixels(area, *shown));
     blended.setDevicePixelRatio(1);
     QPainter(&blended).fillRect(blended.rect(), QColor(color.R(), color.G(), color.B(), color.A()));
 
+    QBackingStore* store = window_->backingStore();
     const QRegion region(area);
     store->beginPaint(region);
     QPainter painter(store->paintDevice());

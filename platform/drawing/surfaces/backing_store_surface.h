@@ -2,6 +2,7 @@
 
 #include "drawing/surfaces/window_surface.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,11 @@ public:
     static std::unique_ptr<BackingStoreSurface> Fallback(QWidget* window, std::string_view whyNot);
 
     void Fill(const QRect& area, Color color) override;
+
+    // The toolkit's image of the window, as shown; null until the window is exposed.
+    static QImage* ShownImage(QWidget* window);
+    // area, in the window's logical pixels, in the image's pixels.
+    static QRect InPixels(const QRect& area, const QImage& image);
 
 private:
     QPointer<QWidget> window_;

@@ -1,6 +1,9 @@
 #include "drawing/surfaces/wayland_surface.h"
 
 #include "drawing/surfaces/library_functions.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include "drawing/surfaces/shm_buffer_pair.h"
+#endif
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -80,10 +83,27 @@ std::unique_ptr<WaylandSurface> WaylandSurface::Create(QWidget* window, std::str
     return std::unique_ptr<WaylandSurface>(new WaylandSurface(window, *client, display));
 }
 
+WaylandSurface::WaylandSurface(QWidget* window, const WaylandClientFunctions& client, wl_display* display)
+    : window_(window), toolkitSurface_(window), client_(client), display_(display)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    std::string whyNot;
+    ownBuffers_ = ShmBufferPair::Create(window, display, whyNot);
+#endif
+}
+
+WaylandSurface::~WaylandSurface() = default;
+
 void WaylandSurface::Fill(const QRect& area, Color color)
 {
     if (!window_)
         return;
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (QImage* shown = ownBuffers_ ? BackingStoreSurface::ShownImage(window_) : nullptr) {
+        if (ownBuffers_->Fill(*shown, BackingStoreSurface::InPixels(area, *shown), QColor(color.R(), color.G(), color.B(), color.A())))
+            return;
+    }
+#endif
     const CloseDeferral deferral(window_);
     toolkitSurface_.Fill(area, color);
     client_.display_flush(display_);
