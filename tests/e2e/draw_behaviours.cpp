@@ -109,6 +109,33 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
     }
 }
 
+// Fills and the toolkit's own paints take turns on screen: a fill must not bring back what
+// was shown before the toolkit last painted the window.
+void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
+{
+    Launch blending;
+    blending.program = QStringLiteral(ONE_BLEND);
+    blending.arguments = {QStringLiteral("255")};
+    auto shown = StartShown(blending, 1);
+    QVERIFY(shown);
+    // The left half of the button, which holds the start of its text, clear of the outline
+    // of the pointer that a compositor may show from the middle.
+    const QRect leftHalf(Button1.topLeft(), QSize(Button1.width() / 2 - 2, Button1.height()));
+    const auto kresliIsBlank = [&] {
+        const auto button = shown->Settled(leftHalf);
+        return button && CountOf(*button, XDriver::Rgb {0, 0, 0}) == 0;
+    };
+    shown->Click(Button2);
+    QVERIFY(shown->Answers());
+    shown->Click(Button1);
+    QTRY_VERIFY_WITH_TIMEOUT(kresliIsBlank(), 10000);
+    shown->Click(Button2);
+    // Read before the answer check, which may hover "kresli" and so have it painted again.
+    QTest::qWait(1000);
+    QVERIFY2(kresliIsBlank(), "\"kresli\" shows its text again after a fill");
+    QVERIFY(shown->Answers());
+}
+
 void DrawBehaviours::duringARunTheShownPictureIsExact()
 {
     auto pestrol = StartShown({}, 1);

@@ -27,6 +27,7 @@ private slots:
     void aRunPaintsBothRectanglesAndNothingElse();
     void oneFillBlendsOverTheRedBeneathIt_data();
     void oneFillBlendsOverTheRedBeneathIt();
+    void aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill();
     void duringARunTheShownPictureIsExact();
     void aClickDuringARunStartsOneMoreRunAfterIt();
     void aCloseRequestEndsTheProgramWithStatusZero_data();

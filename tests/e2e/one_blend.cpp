@@ -1,6 +1,7 @@
 // Form1's picture box and buttons, where "kresli2" paints one blend instead of a run (see
-// one_blend.h), at the alpha from 0 to 255 that the command line gives. The draw tests find,
-// click and wait for it as they do for Pestrol.
+// one_blend.h), at the alpha from 0 to 255 that the command line gives, and "kresli" blanks
+// its own text, which the toolkit then repaints. The draw tests find, click and wait for it
+// as they do for Pestrol.
 #include "one_blend.h"
 
 #include "form1_layout.h"
@@ -26,12 +27,13 @@ public:
     explicit BlendForm(int alpha) : alpha_(alpha)
     {
         auto* picture = new Forms::PictureBox();
-        auto* idle = new Forms::Button();
+        blank_ = new Forms::Button();
         auto* blend = new Forms::Button();
         place(*picture, Form1Layout::PictureBox);
-        place(*idle, Form1Layout::Button1);
+        place(*blank_, Form1Layout::Button1);
         place(*blend, Form1Layout::Button2);
-        idle->SetText("kresli");
+        blank_->SetText("kresli");
+        blank_->Click += Runtime::EventHandler(this, &BlendForm::blank_Click);
         blend->SetText("kresli2");
         blend->Click += Runtime::EventHandler(this, &BlendForm::blend_Click);
         SetClientSize(Drawing::Size(Form1Layout::ClientSize.width(), Form1Layout::ClientSize.height()));
@@ -52,6 +54,8 @@ private:
         graphics_->FillRectangle(SolidBrush(color), box.x(), box.y(), box.width(), box.height());
     }
 
+    void blank_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/) { blank_->SetText(""); }
+
     void blend_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/)
     {
         fill(Color::FromArgb(255, 0, 0), OneBlend::RedRectangle);
@@ -59,6 +63,7 @@ private:
     }
 
     int alpha_;
+    Forms::Button* blank_;
     std::unique_ptr<Drawing::Graphics> graphics_;
 };
 
