@@ -60,16 +60,7 @@ void row(const char* figure, const std::vector<double>& ours, const std::vector<
 
 // A program's first click after start-up is one measurement a start, so it is timed on
 // this many starts.
-const int firstClickStarts = 5;
-
-double firstClickAfterStartup(Context& context, const Program& program)
-{
-    ShownProgram shown(context.x, context.environment, program.name, {program.path}, {});
-    RunFigures figures;
-    TimeFirstPixel(context, shown, figures);
-    shown.Close();
-    return figures.toFirstPixelMs.front();
-}
+const int firstClickStarts = 20;
 
 // The median first click after start-up over the median of the clicks after the first.
 double firstOverLater(const std::vector<double>& firstClicks, const std::vector<double>& clicks)
@@ -156,8 +147,8 @@ int main(int argc, char** argv)
         std::vector<double> pestrolFirstClicks {pestrolRuns.toFirstPixelMs.front()};
         std::vector<double> directFirstClicks {directRuns.toFirstPixelMs.front()};
         for (int start = 1; start < firstClickStarts; ++start) {
-            pestrolFirstClicks.push_back(firstClickAfterStartup(context, pestrol));
-            directFirstClicks.push_back(firstClickAfterStartup(context, directQtWindow));
+            pestrolFirstClicks.push_back(FirstClickAfterStartup(context, pestrol));
+            directFirstClicks.push_back(FirstClickAfterStartup(context, directQtWindow));
         }
 
         progress("one fill");

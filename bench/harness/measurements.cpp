@@ -97,6 +97,24 @@ void prepareForClick(ShownProgram& program)
     std::this_thread::sleep_for(milliseconds(300));
 }
 
+// From the release of a click on "kresli2", the first rectangle not shown, to its first
+// red pixel read back from the server. The run goes on.
+double clickToFirstPixel(Context& context, ShownProgram& program)
+{
+    prepareForClick(program);
+    unpaintFirstRectangle(context, program);
+    std::this_thread::sleep_for(milliseconds(300));
+
+    program.ClickWithPing(context.click, buttonX, buttonY);
+    const auto released = Clock::now();
+    const auto deadline = released + seconds(5);
+    while (!firstRectangleShown(context, program)) {
+        if (Clock::now() > deadline)
+            program.Fail("showed no red pixel within 5 s of a click, but " + inWords(firstRectanglePixel(context, program)));
+    }
+    return millisecondsSince(released);
+}
+
 } // namespace
 
 std::vector<std::vector<double>> StartupTimes(Context& context, const std::vector<Program>& programs, int rounds)
@@ -193,23 +211,20 @@ void TimeDrawRun(Context& context, ShownProgram& program, RunFigures& figures)
 
 void TimeFirstPixel(Context& context, ShownProgram& program, RunFigures& figures)
 {
-    prepareForClick(program);
-    unpaintFirstRectangle(context, program);
-    std::this_thread::sleep_for(milliseconds(300));
-
-    program.ClickWithPing(context.click, buttonX, buttonY);
-    const auto released = Clock::now();
-    const auto deadline = released + seconds(5);
-    while (!firstRectangleShown(context, program)) {
-        if (Clock::now() > deadline)
-            program.Fail("showed no red pixel within 5 s of a click, but " + inWords(firstRectanglePixel(context, program)));
-    }
-    figures.toFirstPixelMs.push_back(millisecondsSince(released));
-
+    figures.toFirstPixelMs.push_back(clickToFirstPixel(context, program));
     program.AwaitAnswer(seconds(30));
     program.Ping();
     program.AwaitAnswer(seconds(30));
     std::this_thread::sleep_for(milliseconds(700));
+}
+
+double FirstClickAfterStartup(Context& context, const Program& program)
+{
+    ShownProgram shown(context.x, context.environment, program.name, {program.path}, {});
+    const double time = clickToFirstPixel(context, shown);
+    // Rather than wait out the run of five seconds the click started.
+    shown.Terminate();
+    return time;
 }
 
 std::vector<double> FillTimes(Context& context, const Program& probe, int runs)

@@ -50,6 +50,9 @@ struct RunFigures {
 // Clicks the button that starts a run, where Pestrol's "kresli2" lies.
 void TimeDrawRun(Context& context, ShownProgram& program, RunFigures& figures);
 void TimeFirstPixel(Context& context, ShownProgram& program, RunFigures& figures);
+// Starts the program, times its first click as TimeFirstPixel does, and ends it with SIGTERM
+// in the run the click started.
+double FirstClickAfterStartup(Context& context, const Program& program);
 
 // The mean time of one fill in each of the runs a probe does by itself and prints.
 std::vector<double> FillTimes(Context& context, const Program& probe, int runs);
