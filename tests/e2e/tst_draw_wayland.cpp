@@ -11,16 +11,17 @@
 
 using namespace E2E;
 
-// The fills on a Wayland compositor: through the toolkit's buffer of the window, sent to
-// the compositor at once.
+// The fills on a Wayland compositor, sent to it at once: through the toolkit's buffer of the
+// window on Qt 6.8, through the layer's own buffers on Qt 6.4.
 class DrawOnWaylandTest : public DrawBehaviours {
     Q_OBJECT
 
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
-    // Each fill copies the window's whole buffer, 712 x 558 pixels and at twice the scale
-    // four times as many: under ASan with four tests on two cores the fills took at most
-    // 1.8 and 6.2 ms on average.
+    // Bounds from when each fill on Qt 6.4 copied the window's whole image (712 x 558
+    // pixels, four times as many at twice the scale), as the first fill after the toolkit
+    // has painted still does: under ASan with four tests on two cores those fills took at
+    // most 1.8 and 6.2 ms on average.
     int FillMsAtMost(int scale) const override { return scale == 1 ? 2 : 7; }
 
 private slots:

@@ -13,9 +13,10 @@ namespace Drawing {
 class ShmBufferPair;
 struct WaylandClientFunctions;
 
-// Paints into the toolkit's image of the window, as on other platforms, and sends the new
-// picture to the compositor at once. The toolkit sends its requests when its event loop
-// waits or when it runs out of buffers: while a handler runs, every few fills only.
+// Paints into the toolkit's image of the window, as on other platforms (and on Qt 6.4 shows
+// it from buffers of its own, below), and sends the new picture to the compositor at once.
+// The toolkit sends its requests when its event loop waits or when it runs out of buffers:
+// while a handler runs, every few fills only.
 class WaylandSurface final : public WindowSurface {
 public:
     // Null where the toolkit gives no Wayland display or libwayland-client fails it, and
