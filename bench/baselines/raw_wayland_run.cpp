@@ -11,6 +11,7 @@
 // its window is first configured, with no click, prints the mean time of one fill in each,
 // in milliseconds, and ends.
 
+#include "../harness/client_layout.h"
 #include "plain_pause.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -30,9 +31,9 @@
 
 namespace {
 
-const int windowWidth = 712;
-const int windowHeight = 558;
-const int stride = windowWidth * 4;
+using namespace Bench::ClientLayout;
+
+const int stride = WindowWidth * 4;
 // The toolkit's window colour, which Pestrol's picture box shows.
 const uint32_t background = 0xffefefef;
 
@@ -40,10 +41,9 @@ struct Area {
     int x, y, width, height;
     bool Contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
-const Area kresli2 {480, 464, 192, 32};
-// The picture box lies at (16, 16) and the rectangles are given in its coordinates.
-const Area firstRectangle {16 + 50, 16 + 50, 100, 50};
-const Area secondRectangle {16 + 75, 16 + 75, 100, 50};
+const Area kresli2 {Kresli2Left, Kresli2Top, Kresli2Width, Kresli2Height};
+const Area firstRectangle {FirstRectangleX, FirstRectangleY, RectangleWidth, RectangleHeight};
+const Area secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
 
 struct Buffer {
     wl_buffer* buffer = nullptr;
@@ -82,7 +82,7 @@ void blend(Buffer& target, const Area& area, int alpha, int red, int green, int 
     const uint32_t g = multiply(static_cast<uint32_t>(green), a);
     const uint32_t b = multiply(static_cast<uint32_t>(blue), a);
     for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* line = target.pixels + y * windowWidth;
+        uint32_t* line = target.pixels + y * WindowWidth;
         for (int x = area.x; x < area.x + area.width; ++x) {
             const uint32_t under = line[x];
             line[x] = 0xff000000 | (r + multiply((under >> 16) & 0xff, 255 - a)) << 16
@@ -94,7 +94,7 @@ void blend(Buffer& target, const Area& area, int alpha, int red, int green, int 
 void copyArea(const Buffer& from, Buffer& to, const Area& area)
 {
     for (int y = area.y; y < area.y + area.height; ++y)
-        std::memcpy(to.pixels + y * windowWidth + area.x, from.pixels + y * windowWidth + area.x, std::size_t(area.width) * 4);
+        std::memcpy(to.pixels + y * WindowWidth + area.x, from.pixels + y * WindowWidth + area.x, std::size_t(area.width) * 4);
 }
 
 Area unite(const Area& one, const Area& other)
@@ -178,7 +178,7 @@ double run()
 
 void makeBuffers()
 {
-    const std::size_t size = std::size_t(stride) * windowHeight;
+    const std::size_t size = std::size_t(stride) * WindowHeight;
     const int fd = memfd_create("raw_wayland_run", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(size * 2)) != 0) {
         std::fprintf(stderr, "raw_wayland_run: cannot make the shared buffers\n");
@@ -193,10 +193,10 @@ void makeBuffers()
     static const wl_buffer_listener released {[](void* data, wl_buffer*) { static_cast<Buffer*>(data)->busy = false; }};
     for (int each = 0; each < 2; ++each) {
         Buffer& buffer = buffers[each];
-        buffer.buffer = wl_shm_pool_create_buffer(pool, static_cast<int32_t>(size) * each, windowWidth, windowHeight, stride,
+        buffer.buffer = wl_shm_pool_create_buffer(pool, static_cast<int32_t>(size) * each, WindowWidth, WindowHeight, stride,
                                                   WL_SHM_FORMAT_XRGB8888);
         buffer.pixels = reinterpret_cast<uint32_t*>(static_cast<char*>(memory) + size * std::size_t(each));
-        std::fill(buffer.pixels, buffer.pixels + windowWidth * windowHeight, background);
+        std::fill(buffer.pixels, buffer.pixels + WindowWidth * WindowHeight, background);
         wl_buffer_add_listener(buffer.buffer, &released, &buffer);
     }
     wl_shm_pool_destroy(pool);
@@ -261,7 +261,7 @@ const xdg_surface_listener surfaceListener {[](void*, xdg_surface* shellSurface,
     xdg_surface_ack_configure(shellSurface, serial);
     if (!configured) {
         configured = true;
-        show(buffers[0], {0, 0, windowWidth, windowHeight});
+        show(buffers[0], {0, 0, WindowWidth, WindowHeight});
         buffers[1].stale = {0, 0, 0, 0};
     } else {
         wl_surface_commit(surface);
@@ -307,8 +307,8 @@ int main(int argc, char** argv)
     xdg_toplevel_add_listener(toplevel, &toplevelListener, nullptr);
     xdg_toplevel_set_title(toplevel, "Form1");
     xdg_toplevel_set_app_id(toplevel, "raw_wayland_run");
-    xdg_toplevel_set_min_size(toplevel, windowWidth, windowHeight);
-    xdg_toplevel_set_max_size(toplevel, windowWidth, windowHeight);
+    xdg_toplevel_set_min_size(toplevel, WindowWidth, WindowHeight);
+    xdg_toplevel_set_max_size(toplevel, WindowWidth, WindowHeight);
     wl_surface_commit(surface);
 
     while (!configured && wl_display_dispatch(display) >= 0) {

@@ -9,6 +9,7 @@
 // has answered the first ping, with no click, prints the mean time of one fill and its round trip in
 // each, in milliseconds, and ends.
 
+#include "../harness/client_layout.h"
 #include "plain_pause.h"
 
 #include <xcb/render.h>
@@ -25,12 +26,11 @@
 
 namespace {
 
-const int windowWidth = 712;
-const int windowHeight = 558;
-const xcb_rectangle_t button {480, 464, 192, 32};
-// The picture box lies at (16, 16) and the rectangles are given in its coordinates.
-const xcb_rectangle_t firstRectangle {16 + 50, 16 + 50, 100, 50};
-const xcb_rectangle_t secondRectangle {16 + 75, 16 + 75, 100, 50};
+using namespace Bench::ClientLayout;
+
+const xcb_rectangle_t button {Kresli2Left, Kresli2Top, Kresli2Width, Kresli2Height};
+const xcb_rectangle_t firstRectangle {FirstRectangleX, FirstRectangleY, RectangleWidth, RectangleHeight};
+const xcb_rectangle_t secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
 
 xcb_connection_t* connection;
 const xcb_screen_t* screen;
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
 
     window = xcb_generate_id(connection);
     const uint32_t attributes[] = {0xefefef, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, windowWidth, windowHeight, 0,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, WindowWidth, WindowHeight, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
     const std::string title = "Form1";
     setProperty(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, static_cast<uint32_t>(title.size()), title.data());

@@ -1,5 +1,6 @@
 #include "measurements.h"
 
+#include "client_layout.h"
 #include "probe_failure.h"
 
 #include <sys/types.h>
@@ -15,12 +16,11 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
-// Where "kresli2" lies in the client area, and a point of the first rectangle that the
-// second one does not cover.
-const int buttonX = 480 + 96;
-const int buttonY = 464 + 16;
-const int firstRectangleX = 16 + 50 + 4;
-const int firstRectangleY = 16 + 50 + 4;
+using namespace ClientLayout;
+
+// A point of the first rectangle that the second one does not cover.
+const int firstRectangleX = FirstRectangleX + 4;
+const int firstRectangleY = FirstRectangleY + 4;
 const XDriver::Rgb red {255, 0, 0};
 
 double millisecondsSince(Clock::time_point start)
@@ -105,7 +105,7 @@ double clickToFirstPixel(Context& context, ShownProgram& program)
     unpaintFirstRectangle(context, program);
     std::this_thread::sleep_for(milliseconds(300));
 
-    program.ClickWithPing(context.click, buttonX, buttonY);
+    program.ClickWithPing(context.click, Kresli2X, Kresli2Y);
     const auto released = Clock::now();
     const auto deadline = released + seconds(5);
     while (!firstRectangleShown(context, program)) {
@@ -197,7 +197,7 @@ void TimeDrawRun(Context& context, ShownProgram& program, RunFigures& figures)
 {
     prepareForClick(program);
     const double cpuBefore = cpuMilliseconds(program.Pid());
-    program.ClickWithPing(context.click, buttonX, buttonY);
+    program.ClickWithPing(context.click, Kresli2X, Kresli2Y);
     program.AwaitAnswer(seconds(30));
     const auto dispatched = Clock::now();
     std::this_thread::sleep_for(milliseconds(100));

@@ -1,5 +1,6 @@
 #include "wayland_measurements.h"
 
+#include "client_layout.h"
 #include "damage_clock.h"
 #include "probe_failure.h"
 
@@ -13,11 +14,10 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
-// In the client area: the middle of "kresli2", the picture box and the second rectangle.
-const int buttonX = 480 + 96;
-const int buttonY = 464 + 16;
-const Box pictureBox {16, 16, 672, 424};
-const Box secondRectangle {16 + 75, 16 + 75, 100, 50};
+using namespace ClientLayout;
+
+const Box pictureBox {PictureBoxX, PictureBoxY, PictureBoxWidth, PictureBoxHeight};
+const Box secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
 // A run is 257 fills, each translucent one followed by a pause of 20 ms: its last fill
 // comes after 255 of the pauses.
 const double shortestRunMs = 255 * 20;
@@ -107,7 +107,7 @@ RunWindow::RunWindow(WaylandDesk& desk, const Program& program, int x, int y)
 
 void RunWindow::hover()
 {
-    command(desk_, "seat - cursor set " + std::to_string(x_ + buttonX) + " " + std::to_string(y_ + buttonY));
+    command(desk_, "seat - cursor set " + std::to_string(x_ + Kresli2X) + " " + std::to_string(y_ + Kresli2Y));
     std::this_thread::sleep_for(milliseconds(300));
 }
 
