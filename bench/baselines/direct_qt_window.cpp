@@ -22,6 +22,7 @@
 
 #include <sys/prctl.h>
 
+#include <cstdlib>
 
 namespace {
 
@@ -141,5 +142,9 @@ int main()
 
     form.show();
     form.windowHandle()->installEventFilter(painter);
-    return application.exec();
+    const int status = application.exec();
+    // Ends as Pestrol does on Wayland: there Qt's teardown can hang, on Qt 6.4 and 6.8.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        std::_Exit(status);
+    return status;
 }
