@@ -73,6 +73,54 @@ void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse()
     QVERIFY(pestrol->Read(AboveTheControls).rgb == afterOneRun.rgb);
 }
 
+void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints_data()
+{
+    QTest::addColumn<QString>("means");
+    QTest::addColumn<qreal>("scale");
+    // The scales that desktops offer, a quarter apart.
+    for (const QString& means : ScaleMeans()) {
+        for (const qreal scale : {1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%s %g", qPrintable(means), scale) << means << scale;
+    }
+}
+
+// Where the scale splits pixels, each fill must cover the pixels that the toolkit's own
+// painting of that rectangle covers, and blend them as it does, fill after fill: a fill that
+// rounds its edges otherwise, or moves the pixels beside it, shows from the first fills on
+// and grows with every fill.
+void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
+{
+    QFETCH(QString, means);
+    QFETCH(qreal, scale);
+    Launch painting;
+    painting.program = QStringLiteral(TOOLKIT_PAINTED_RUN);
+    XDriver::Pixels painted;
+    {
+        auto toolkit = StartScaled(painting, means, scale);
+        QVERIFY2(toolkit, "the toolkit's own painting did not show");
+        // A compositor may list the window before it shows its first picture.
+        QTRY_VERIFY_WITH_TIMEOUT(IsGreenAt(*toolkit, SecondRectangle.center()), 5000);
+        const auto settled = toolkit->Settled(AboveTheControls);
+        QVERIFY(settled);
+        painted = *settled;
+    }
+
+    auto pestrol = StartScaled({}, means, scale);
+    QVERIFY(pestrol);
+    QCOMPARE(pestrol->ClientSize(), ClientSize);
+    QElapsedTimer run;
+    run.start();
+    QVERIFY2(StartRun(*pestrol), "the second rectangle did not show");
+    // Halfway through the run: 128 fills so far.
+    while (run.elapsed() < 2600)
+        QTest::qSleep(5);
+    CheckPictureAgainst(painted, pestrol->Read(AboveTheControls));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pestrol->Answers());
+    CheckPictureAgainst(painted, pestrol->Read(AboveTheControls));
+}
+
 void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt_data()
 {
     QTest::addColumn<int>("alpha");

@@ -3,6 +3,8 @@
 #include "session.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,10 +23,17 @@ protected:
     // The most one fill and what follows it up to the pause takes on this surface, in ms,
     // under ASan with four tests on two cores.
     virtual int FillMsAtMost(int scale) const = 0;
+    // The means by which the session scales a window: environment variables of the
+    // toolkit's on X11, the output's scale on Wayland.
+    virtual QStringList ScaleMeans() const = 0;
+    // A program shown at that scale, on a session of its own, which the next call ends.
+    virtual std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) = 0;
 
 private slots:
     void aRunPaintsBothRectanglesAndNothingElse_data();
     void aRunPaintsBothRectanglesAndNothingElse();
+    void atEveryScaleARunShowsWhatTheToolkitPaints_data();
+    void atEveryScaleARunShowsWhatTheToolkitPaints();
     void oneFillBlendsOverTheRedBeneathIt_data();
     void oneFillBlendsOverTheRedBeneathIt();
     void aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill();

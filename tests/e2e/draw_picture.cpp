@@ -22,6 +22,25 @@ void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, c
     }
 }
 
+void CheckPictureAgainst(const XDriver::Pixels& toolkitPainted, const XDriver::Pixels& shown)
+{
+    QCOMPARE(shown.width, toolkitPainted.width);
+    QCOMPARE(shown.height, toolkitPainted.height);
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const XDriver::Rgb& expected = toolkitPainted.At(x, y);
+            const XDriver::Rgb& seen = shown.At(x, y);
+            if (expected == Red ? seen == Red : Near(seen, expected, 1))
+                continue;
+            if (wrong++ == 0)
+                first = QStringLiteral("%1 rather than %2 at %3,%4").arg(Describe(seen), Describe(expected)).arg(x).arg(y);
+        }
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ from the toolkit's painting, the first %2").arg(wrong).arg(first)));
+}
+
 bool IsGreenAt(Pestrol& pestrol, QPoint at)
 {
     return Near(pestrol.Read(QRect(at, QSize(1, 1))).At(0, 0), Green, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pixels.h"
+#include "run_rectangles.h"
 #include "session.h"
 
 #include <QElapsedTimer>
@@ -11,9 +12,8 @@ namespace E2E {
 inline constexpr XDriver::Rgb Red {255, 0, 0};
 inline constexpr XDriver::Rgb Green {70, 180, 0};
 
-// The rectangles of a run, in the window's client area: the picture box lies at (16, 16).
-inline constexpr QRect FirstRectangle = QRect(50, 50, 100, 50).translated(PictureBox.topLeft());
-inline constexpr QRect SecondRectangle = QRect(75, 75, 100, 50).translated(PictureBox.topLeft());
+inline constexpr QRect FirstRectangle = RunRectangles::First;
+inline constexpr QRect SecondRectangle = RunRectangles::Second;
 // Everything above the buttons and fields: the picture box and the margins around it.
 inline constexpr QRect AboveTheControls(0, 0, ClientSize.width(), 450);
 
@@ -32,6 +32,11 @@ constexpr QRect AtScale(const QRect& area, int scale)
 // current test.
 void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, const QRect& first = FirstRectangle,
                   const QRect& second = SecondRectangle);
+
+// Checks every pixel that a run shows against the same area of the toolkit's own painting
+// of the run's rectangles, read from the same server at the same scale: the red exactly, the
+// rest within the rounding of the blends. Fails the current test.
+void CheckPictureAgainst(const XDriver::Pixels& toolkitPainted, const XDriver::Pixels& shown);
 
 bool IsGreenAt(Pestrol& pestrol, QPoint at);
 

@@ -81,6 +81,8 @@ class DrawTest : public DrawBehaviours {
 
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
+    QStringList ScaleMeans() const override { return XSession::ScaleVariables(); }
+    std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
     // A fill is one request and a round trip.
     int FillMsAtMost(int /*scale*/) const override { return 2; }
 
@@ -93,6 +95,7 @@ private slots:
 private:
     XSession session_;
     std::optional<XSession> atTwice_;
+    std::optional<XSession> scaled_;
 };
 
 std::unique_ptr<Pestrol> DrawTest::StartShown(const Launch& launch, int scale)
@@ -102,6 +105,12 @@ std::unique_ptr<Pestrol> DrawTest::StartShown(const Launch& launch, int scale)
     if (!atTwice_)
         atTwice_.emplace(QSize(1600, 1200), 24, std::vector<std::string> {}, scale);
     return atTwice_->StartShown(launch);
+}
+
+std::unique_ptr<Pestrol> DrawTest::StartScaled(const Launch& launch, const QString& means, qreal scale)
+{
+    scaled_.emplace(QSize(1600, 1200), 24, std::vector<std::string> {}, scale, means.toStdString());
+    return scaled_->StartShown(launch);
 }
 
 void DrawTest::beforeAnyClickTheFillConnectionIsOpen()

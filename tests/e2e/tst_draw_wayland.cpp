@@ -23,6 +23,8 @@ protected:
     // has painted still does: under ASan with four tests on two cores those fills took at
     // most 1.8 and 6.2 ms on average.
     int FillMsAtMost(int scale) const override { return scale == 1 ? 2 : 7; }
+    QStringList ScaleMeans() const override { return {QStringLiteral("output scale")}; }
+    std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
 
 private slots:
     void theWindowIsForm1AtItsSizeWithItsAppId();
@@ -31,6 +33,7 @@ private slots:
 private:
     WaylandSession session_;
     std::optional<WaylandSession> atTwice_;
+    std::optional<WaylandSession> scaled_;
 };
 
 std::unique_ptr<Pestrol> DrawOnWaylandTest::StartShown(const Launch& launch, int scale)
@@ -41,6 +44,14 @@ std::unique_ptr<Pestrol> DrawOnWaylandTest::StartShown(const Launch& launch, int
     if (!atTwice_)
         atTwice_.emplace(std::vector<std::string> {"output HEADLESS-1 mode 2000x1400 scale " + std::to_string(scale)});
     return atTwice_->StartShown(launch);
+}
+
+// The toolkit takes a fractional scale as it is where the compositor offers it so (Qt 6.8),
+// and otherwise draws at the next whole scale, which the compositor shrinks (Qt 6.4).
+std::unique_ptr<Pestrol> DrawOnWaylandTest::StartScaled(const Launch& launch, const QString&, qreal scale)
+{
+    scaled_.emplace(std::vector<std::string> {"output HEADLESS-1 mode 2000x1400 scale " + QString::number(scale).toStdString()});
+    return scaled_->StartShown(launch);
 }
 
 void DrawOnWaylandTest::theWindowIsForm1AtItsSizeWithItsAppId()

@@ -22,6 +22,8 @@ class DrawWithoutRenderTest : public DrawBehaviours {
 
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
+    QStringList ScaleMeans() const override { return XSession::ScaleVariables(); }
+    std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
     // Each fill blends its rectangle in the toolkit's image of the window and puts it on the
     // server. On Qt 6.8, with the suite and the bench on the machine at once, a run at scale 1
     // took 6684 ms, 2.8 ms a fill.
@@ -34,6 +36,7 @@ private slots:
 private:
     XSession session_ {{1600, 1200}, 24, withoutRender};
     std::optional<XSession> atTwice_;
+    std::optional<XSession> scaled_;
 };
 
 std::unique_ptr<Pestrol> DrawWithoutRenderTest::StartShown(const Launch& launch, int scale)
@@ -43,6 +46,12 @@ std::unique_ptr<Pestrol> DrawWithoutRenderTest::StartShown(const Launch& launch,
     if (!atTwice_)
         atTwice_.emplace(QSize(1600, 1200), 24, withoutRender, scale);
     return atTwice_->StartShown(launch);
+}
+
+std::unique_ptr<Pestrol> DrawWithoutRenderTest::StartScaled(const Launch& launch, const QString& means, qreal scale)
+{
+    scaled_.emplace(QSize(1600, 1200), 24, withoutRender, scale, means.toStdString());
+    return scaled_->StartShown(launch);
 }
 
 void DrawWithoutRenderTest::whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data()

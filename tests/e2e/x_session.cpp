@@ -11,10 +11,12 @@ using namespace std::chrono_literals;
 
 namespace E2E {
 
-XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serverArguments, int scale)
+XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serverArguments, qreal scale,
+                   const std::string& scaleVariable)
     : display_(screen.width(), screen.height(), depth, serverArguments),
       x_(std::make_unique<XDriver::XClient>(display_.Name())),
-      scale_(scale)
+      scale_(scale),
+      scaleVariable_(scaleVariable)
 {
 }
 
@@ -23,11 +25,11 @@ std::unique_ptr<XPestrol> XSession::Start(const Launch& launch)
     x_->ParkPointer();
     std::vector<std::string> own;
     if (scale_ != 1)
-        own.push_back("QT_SCALE_FACTOR=" + std::to_string(scale_));
+        own.push_back(scaleVariable_ + "=" + QString::number(scale_).toStdString());
     return std::make_unique<XPestrol>(*x_, scale_, EnvironmentFor(launch, display_.Name(), runtimeDir_.Path(), own), launch);
 }
 
-XPestrol::XPestrol(XDriver::XClient& x, int scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
+XPestrol::XPestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
     : Pestrol(environment, launch), x_(x), scale_(scale)
 {
 }
@@ -39,15 +41,16 @@ bool XPestrol::Shown()
     return window_ && Answers(20000) && Settled(QRect(QPoint(0, 0), ClientSize()));
 }
 
+// At a scale that splits pixels, every pixel that the area touches.
 QRect XPestrol::onServer(const QRect& area) const
 {
-    return {area.topLeft() * scale_, area.size() * scale_};
+    return QRectF(QPointF(area.topLeft()) * scale_, QSizeF(area.size()) * scale_).toAlignedRect();
 }
 
 QSize XPestrol::ClientSize()
 {
     const XDriver::Geometry geometry = x_.ClientGeometry(window_);
-    return QSize(geometry.width, geometry.height) / scale_;
+    return (QSizeF(geometry.width, geometry.height) / scale_).toSize();
 }
 
 XDriver::Pixels XPestrol::Read(const QRect& area)

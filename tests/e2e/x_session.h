@@ -12,7 +12,7 @@ namespace E2E {
 // Pestrol on the test's X server, driven through XTest.
 class XPestrol : public Pestrol {
 public:
-    XPestrol(XDriver::XClient& x, int scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
+    XPestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
 
     bool Shown() override;
     QSize ClientSize() override;
@@ -33,18 +33,22 @@ private:
     QRect onServer(const QRect& area) const;
 
     XDriver::XClient& x_;
-    int scale_;
+    qreal scale_;
     XDriver::Window window_ = 0;
 };
 
-// An Xvfb server of the test's own. At a scale above 1 its clients scale their windows by
-// it (QT_SCALE_FACTOR); a window scaled by its launch's own environment instead is read and
-// clicked in the server's pixels.
+// An Xvfb server of the test's own. At a scale other than 1 its clients scale their windows
+// by it, through the toolkit's variable scaleVariable (QT_SCALE_FACTOR or
+// QT_SCREEN_SCALE_FACTORS); a window scaled by its launch's own environment instead is read
+// and clicked in the server's pixels.
 class XSession : public Session<XPestrol> {
 public:
     // serverArguments go to the X server as well.
     explicit XSession(QSize screen = {1600, 1200}, int depth = 24, const std::vector<std::string>& serverArguments = {},
-                      int scale = 1);
+                      qreal scale = 1, const std::string& scaleVariable = "QT_SCALE_FACTOR");
+
+    // The toolkit's variables that scale a window.
+    static QStringList ScaleVariables() { return {QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("QT_SCREEN_SCALE_FACTORS")}; }
 
     XDriver::XClient& X() { return *x_; }
     std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
@@ -55,7 +59,8 @@ private:
     XDriver::VirtualDisplay display_;
     std::unique_ptr<XDriver::XClient> x_;
     XDriver::RuntimeDirectory runtimeDir_;
-    int scale_;
+    qreal scale_;
+    std::string scaleVariable_;
 };
 
 } // namespace E2E

@@ -125,8 +125,10 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
         if (lock && ipc && fs::exists(lock->substr(0, lock->size() - 5))) {
             socket_ = lock->substr(0, lock->size() - 5);
             ipcSocket_ = *ipc;
-            if (Message({"-t", "get_version"}))
+            if (const auto outputs = Message({"-t", "get_outputs"})) {
+                outputScale_ = QJsonDocument::fromJson(QByteArray::fromStdString(*outputs)).array().at(0)[QLatin1String("scale")].toDouble(1);
                 return;
+            }
         }
         if (server_.Wait(0ms))
             break;
@@ -175,7 +177,9 @@ std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& ti
 XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
 {
     Launcher::Options options;
-    options.command = {"grim", "-t", "ppm", "-g",
+    // At the output's own scale, grim gives its pixels as they are; at its default, the next
+    // whole scale, it would resample a fractional one.
+    options.command = {"grim", "-t", "ppm", "-s", QString::number(outputScale_).toStdString(), "-g",
                        std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height), "-"};
     options.environment.Set("WAYLAND_DISPLAY", socket_);
     options.input = Launcher::Stream::Null();

@@ -37,7 +37,8 @@ public:
     // Runs one swaymsg command; false when sway refused it.
     bool Command(const std::string& command);
     std::optional<View> FindView(long pid, const std::string& title);
-    // The output's pixels of that part of the layout, at the output's scale.
+    // The output's pixels of that part of the layout, at the output's scale: at a scale that
+    // splits pixels, every output pixel that the part touches.
     XDriver::Pixels Grab(int x, int y, int width, int height);
 
 private:
@@ -47,6 +48,7 @@ private:
     std::string directory_;
     std::string socket_;
     std::string ipcSocket_;
+    double outputScale_ = 1;
     Launcher::Process server_;
 };
 

@@ -27,7 +27,7 @@ public:
 
     // The toolkit's image of the window, as shown; null until the window is exposed.
     static QImage* ShownImage(QWidget* window);
-    // area, in the window's logical pixels, in the image's pixels.
+    // Every pixel of the image that area, in the window's logical pixels, touches.
     static QRect InPixels(const QRect& area, const QImage& image);
 
 private:

@@ -1,5 +1,6 @@
 #include "drawing/surfaces/shm_buffer_pair.h"
 
+#include "drawing/surfaces/backing_store_surface.h"
 #include "drawing/surfaces/library_functions.h"
 
 #include <QCoreApplication>
@@ -161,7 +162,7 @@ ShmBufferPair::~ShmBufferPair()
     client_.queue_destroy(queue_);
 }
 
-bool ShmBufferPair::Fill(QImage& toolkitImage, const QRect& pixels, QColor color)
+bool ShmBufferPair::Fill(QImage& toolkitImage, const QRect& area, QColor color)
 {
     // Decorations drawn by the toolkit lie around this image, in the buffer the toolkit shows.
     if (!window_ || !window_->windowHandle() || !window_->windowHandle()->frameMargins().isNull())
@@ -181,7 +182,11 @@ bool ShmBufferPair::Fill(QImage& toolkitImage, const QRect& pixels, QColor color
     if (!target->stale.isEmpty())
         copyPixels(toolkitImage, target->image, target->stale);
     target->stale = QRect();
-    QPainter(&target->image).fillRect(pixels, color);
+    // At the toolkit's scale, so that the fill's edges fall where its own painting puts them
+    // where the scale splits pixels.
+    target->image.setDevicePixelRatio(toolkitImage.devicePixelRatio());
+    QPainter(&target->image).fillRect(area, color);
+    const QRect pixels = BackingStoreSurface::InPixels(area, toolkitImage);
     copyPixels(target->image, toolkitImage, pixels);
     show(surface, *target, pixels);
     return true;

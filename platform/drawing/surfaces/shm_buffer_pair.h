@@ -31,11 +31,11 @@ public:
     static std::unique_ptr<ShmBufferPair> Create(QWidget* window, wl_display* display, std::string& whyNot);
     ~ShmBufferPair() override;
 
-    // Blends color over pixels, in the toolkit's image and on screen. False, with nothing
+    // Blends color over area, in the window's logical pixels, in the toolkit's image and on screen. False, with nothing
     // done, where that image is not one these buffers can stand for (decorations drawn
     // around the window, a pixel format shm has no name for here) or the window has no
     // surface that takes damage in its buffer's pixels.
-    bool Fill(QImage& toolkitImage, const QRect& pixels, QColor color);
+    bool Fill(QImage& toolkitImage, const QRect& area, QColor color);
 
     // The toolkit repaints from its own image, after which the compositor shows a buffer
     // of the toolkit's again.

@@ -100,7 +100,7 @@ void WaylandSurface::Fill(const QRect& area, Color color)
         return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     if (QImage* shown = ownBuffers_ ? BackingStoreSurface::ShownImage(window_) : nullptr) {
-        if (ownBuffers_->Fill(*shown, BackingStoreSurface::InPixels(area, *shown), QColor(color.R(), color.G(), color.B(), color.A())))
+        if (ownBuffers_->Fill(*shown, area, QColor(color.R(), color.G(), color.B(), color.A())))
             return;
     }
 #endif
