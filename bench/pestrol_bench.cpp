@@ -207,6 +207,7 @@ int main(int argc, char** argv)
         row("peak resident memory, over the direct Qt window", wayland.pestrolResidentMb, wayland.directResidentMb, "MB", "<= 1.05");
         row("draw run, release of the click to the frame of the last fill, over the raw Wayland run", wayland.pestrolRunMs,
             wayland.rawRunMs, "ms", "<= 1.01");
+        row("draw run at output scale 1.25, the same", wayland.pestrolScaledRunMs, wayland.rawScaledRunMs, "ms", "<= 1.01");
         row("one fill, the platform layer's over the raw Wayland run's", wayland.layerFillMs, wayland.rawFillMs, "ms", "(reported)");
         return 0;
     } catch (const std::exception& failure) {

@@ -8,6 +8,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -87,6 +88,13 @@ Box Box::UnitedWith(const Box& other) const
     const int left = std::min(x, other.x);
     const int top = std::min(y, other.y);
     return {left, top, std::max(x + width, other.x + other.width) - left, std::max(y + height, other.y + other.height) - top};
+}
+
+Box Box::Scaled(double scale) const
+{
+    const int left = int(std::floor(x * scale));
+    const int top = int(std::floor(y * scale));
+    return {left, top, int(std::ceil((x + width) * scale)) - left, int(std::ceil((y + height) * scale)) - top};
 }
 
 DamageClock::DamageClock(const std::string& socketPath, const Box& area) : display_(wl_display_connect(socketPath.c_str())), area_(area)

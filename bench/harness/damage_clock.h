@@ -23,13 +23,15 @@ struct Box {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
     Box UnitedWith(const Box& other) const;
+    // Every pixel this box, in the layout's pixels, touches on an output of that scale.
+    Box Scaled(double scale) const;
 };
 
 // One output frame that the compositor showed with new damage.
 struct DamagedFrame {
     // When the compositor committed the frame, on the monotonic clock it reads for it.
     std::chrono::steady_clock::time_point committed;
-    // Around all the output's damage since the frame before, in the output's pixels.
+    // Around all the output's damage since the frame before, in the output's own pixels.
     Box damage;
 };
 
@@ -40,7 +42,7 @@ struct DamagedFrame {
 // only at a later frame.
 class DamageClock {
 public:
-    // area is what each frame copies, in the output's pixels at scale 1.
+    // area is what each frame copies, in the layout's pixels.
     DamageClock(const std::string& socketPath, const Box& area);
     ~DamageClock();
     DamageClock(const DamageClock&) = delete;

@@ -17,6 +17,23 @@ void progress(const char* what)
 const int pestrolX = 0;
 const int rawRunX = 720;
 
+// Once, after the first run of each, the raw run's picture must be Pestrol's, pixel for
+// pixel: at scale 1, where the raw run's buffer is shown as it is.
+void measureDrawRuns(WaylandDesk& desk, const WaylandPrograms& programs, int repeats, std::vector<double>& pestrolRunMs,
+                     std::vector<double>& rawRunMs)
+{
+    RunWindow pestrol(desk, programs.pestrol, pestrolX, 0);
+    RunWindow rawRun(desk, programs.rawRun, rawRunX, 0);
+    for (int run = 0; run < repeats; ++run) {
+        pestrolRunMs.push_back(pestrol.TimeDrawRun());
+        rawRunMs.push_back(rawRun.TimeDrawRun());
+        if (run == 0 && desk.scale == 1 && rawRun.Picture().rgb != pestrol.Picture().rgb)
+            throw ProbeFailed(programs.rawRun.name, "its picture after a run is not Pestrol's");
+    }
+    pestrol.Close();
+    rawRun.Close();
+}
+
 } // namespace
 
 WaylandFigures MeasureOnWayland(const WaylandPrograms& programs, int repeats, const std::string& fontConfig,
@@ -43,17 +60,11 @@ WaylandFigures MeasureOnWayland(const WaylandPrograms& programs, int repeats, co
     }
 
     progress("draw runs");
+    measureDrawRuns(desk, programs, repeats, figures.pestrolRunMs, figures.rawRunMs);
     {
-        RunWindow pestrol(desk, programs.pestrol, pestrolX, 0);
-        RunWindow rawRun(desk, programs.rawRun, rawRunX, 0);
-        for (int run = 0; run < repeats; ++run) {
-            figures.pestrolRunMs.push_back(pestrol.TimeDrawRun());
-            figures.rawRunMs.push_back(rawRun.TimeDrawRun());
-            if (run == 0 && rawRun.Picture().rgb != pestrol.Picture().rgb)
-                throw ProbeFailed(programs.rawRun.name, "its picture after a run is not Pestrol's");
-        }
-        pestrol.Close();
-        rawRun.Close();
+        progress("draw runs at output scale 1.25");
+        WaylandDesk scaled(fontConfig, scratch, 1.25);
+        measureDrawRuns(scaled, programs, repeats, figures.pestrolScaledRunMs, figures.rawScaledRunMs);
     }
 
     progress("one fill");

@@ -20,12 +20,13 @@ struct WaylandFigures {
     std::vector<double> pestrolInstructions, directInstructions;
     std::vector<double> pestrolResidentMb, directResidentMb;
     std::vector<double> pestrolRunMs, rawRunMs;
+    // On an output at a scale that splits pixels.
+    std::vector<double> pestrolScaledRunMs, rawScaledRunMs;
     std::vector<double> layerFillMs, rawFillMs;
 };
 
-// Starts a headless sway of its own and measures the programs on it; a probe that fails
-// throws ProbeFailed. Once, after the first run of each, the raw run's picture must be
-// Pestrol's, pixel for pixel.
+// Starts a headless sway of its own and measures the programs on it, and the draw runs on
+// a second one at scale 1.25, which splits pixels; a probe that fails throws ProbeFailed.
 WaylandFigures MeasureOnWayland(const WaylandPrograms& programs, int repeats, const std::string& fontConfig,
                                 const std::string& scratch);
 

@@ -115,17 +115,18 @@ double RunWindow::TimeDrawRun()
 {
     const Box watched {x_ + secondRectangle.x, y_ + secondRectangle.y, secondRectangle.width, secondRectangle.height};
     DamageClock clock(desk_.compositor.SocketPath(), watched);
+    const Box damaged = watched.Scaled(desk_.scale);
     hover();
     command(desk_, "seat - cursor press button1");
     // Taken before the release is sent, since a program may act on it before sway's reply
     // to the command comes back.
     const auto released = Clock::now();
     command(desk_, "seat - cursor release button1");
-    clock.Follow(released + seconds(30), watched, seconds(1));
+    clock.Follow(released + seconds(30), damaged, seconds(1));
 
     Clock::time_point lastFill {};
     for (const DamagedFrame& frame : clock.Frames()) {
-        if (frame.committed > released && frame.damage.Meets(watched))
+        if (frame.committed > released && frame.damage.Meets(damaged))
             lastFill = frame.committed;
     }
     if (lastFill == Clock::time_point {})

@@ -1,22 +1,29 @@
 #include "wayland_shown_program.h"
 
 #include <optional>
+#include <sstream>
 
 namespace Bench {
 namespace {
 
 // An output wide enough for Pestrol's window and the raw run's side by side, whose frames
 // follow a client's commit within a millisecond.
-const std::vector<std::string> benchOutput {"output HEADLESS-1 mode --custom 1440x600@1000Hz",
-                                            "for_window [app_id=\"^raw_wayland_run$\"] floating enable"};
+std::vector<std::string> benchOutput(double scale)
+{
+    const std::string mode = std::to_string(int(1440 * scale)) + "x" + std::to_string(int(600 * scale));
+    std::ostringstream scaleText;
+    scaleText << scale;
+    return {"output HEADLESS-1 mode --custom " + mode + "@1000Hz scale " + scaleText.str(),
+            "for_window [app_id=\"^raw_wayland_run$\"] floating enable"};
+}
 
 } // namespace
 
-WaylandDesk::WaylandDesk(const std::string& fontConfig, const std::string& scratch)
-    : compositor(benchOutput), pointer(compositor.SocketPath()), ipc(compositor.IpcSocketPath()),
+WaylandDesk::WaylandDesk(const std::string& fontConfig, const std::string& scratch, double scale)
+    : compositor(benchOutput(scale)), pointer(compositor.SocketPath()), ipc(compositor.IpcSocketPath()),
       environment {{}, runtimeDir.Path(), fontConfig,
                    {"WAYLAND_DISPLAY=" + compositor.SocketPath(), "QT_QPA_PLATFORM=wayland", "DBUS_SESSION_BUS_ADDRESS"}},
-      scratch(scratch)
+      scratch(scratch), scale(scale)
 {
 }
 

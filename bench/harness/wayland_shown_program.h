@@ -14,8 +14,9 @@
 namespace Bench {
 
 // The bench's headless sway, with a pointer to click with, and how its clients are started.
+// Its output is 1440 x 600 in the layout's pixels at every scale.
 struct WaylandDesk {
-    explicit WaylandDesk(const std::string& fontConfig, const std::string& scratch);
+    WaylandDesk(const std::string& fontConfig, const std::string& scratch, double scale = 1);
 
     WayDriver::HeadlessCompositor compositor;
     WayDriver::VirtualPointer pointer;
@@ -24,6 +25,7 @@ struct WaylandDesk {
     XDriver::ClientEnvironment environment;
     // A folder for the reports of the tools the bench runs the programs under.
     std::string scratch;
+    double scale;
 };
 
 // A program started on the bench's compositor whose window sway has begun to show, as its
