@@ -16,9 +16,25 @@ set(CPACK_PACKAGE_CONTACT "${PESTROL_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries it links come from dpkg-shlibdeps, and with Qt's GUI library its X11
-# platform plugin. The X11 fill path opens libxcb and libxcb-render at run time.
+# platform plugin. The libraries the X11 fills open at run time are named by the layer, by
+# file: Debian names a library's package after its file, libxcb-render.so.0 in
+# libxcb-render0, with a hyphen before the number where the name ends in a digit.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxcb1, libxcb-render0")
+set(opened_packages)
+foreach(library IN LISTS PESTROL_OPENED_X11_LIBRARIES)
+    string(REGEX MATCH "^(.+)\\.so\\.([0-9]+)$" matched "${library}")
+    if(NOT matched)
+        message(FATAL_ERROR "no Debian package name for ${library}")
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    set(number "${CMAKE_MATCH_2}")
+    if(name MATCHES "[0-9]$")
+        list(APPEND opened_packages "${name}-${number}")
+    else()
+        list(APPEND opened_packages "${name}${number}")
+    endif()
+endforeach()
+list(JOIN opened_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -121,6 +121,14 @@ DisplayFailureGuard::DisplayFailureGuard()
 
 DisplayFailureGuard::~DisplayFailureGuard()
 {
+    Finish();
+}
+
+void DisplayFailureGuard::Finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
     qInstallMessageHandler(previousHandler);
     QList<HeldMessage> held;
     {

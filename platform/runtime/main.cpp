@@ -3,14 +3,10 @@
 #include "runtime/exception_exit.h"
 #include "runtime/scale_factor.h"
 #include "runtime/standard_streams.h"
+#include "runtime/toolkit_workarounds.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
@@ -26,12 +22,6 @@ std::string commandLineAfterProgramName(int argc, char** argv)
     return line;
 }
 
-// The Qt the program runs on, which may be newer than the one it was built with.
-bool toolkitOlderThan(int major, int minor)
-{
-    return QLibraryInfo::version() < QVersionNumber(major, minor);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,16 +35,11 @@ int main(int argc, char** argv)
     std::string commandLine = commandLineAfterProgramName(argc, argv);
 
     Runtime::IgnoreUnusableScaleSettings();
-    // Qt 6.4 asks the session once, as it starts, whether a screen reader runs, and never
-    // again: a screen reader started later would not find the window. There the window is
-    // always offered on the session's accessibility bus, where there is one. Qt 6.8 follows
-    // the session's org.a11y.Status as it changes, and offers it when a screen reader starts.
-    if (toolkitOlderThan(6, 8))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    std::optional<Runtime::DisplayFailureGuard> guard(std::in_place);
+    Runtime::ToolkitWorkarounds::BeforeStart();
+    Runtime::DisplayFailureGuard guard;
     QApplication application(toolkitArgc, toolkitArgv);
-    guard->RequireUsableScreen();
-    guard.reset();
+    guard.RequireUsableScreen();
+    guard.Finish();
     QApplication::setApplicationVersion(QLatin1String(PESTROL_VERSION));
     // Docks and task bars find the desktop entry, and so the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(PESTROL_DESKTOP_ID));
@@ -65,13 +50,6 @@ int main(int argc, char** argv)
     } catch (...) {
         Runtime::EndOnException("WinMain");
     }
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // Qt's Wayland platform can hang in its teardown, one of its event threads waiting
-        // for ever on the other: measured after about one close in six on Qt 6.4 and on
-        // Qt 6.8 alike (tst_close_wayland, with PESTROL_CLOSE_ROUNDS). The window is gone
-        // and nothing is left to save.
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    Runtime::ToolkitWorkarounds::EndWhereTeardownHangs(status);
     return status;
 }

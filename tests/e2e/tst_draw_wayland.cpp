@@ -3,7 +3,9 @@
 #include "wayland_session.h"
 
 #include <QDeadlineTimer>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@ protected:
 private slots:
     void theWindowIsForm1AtItsSizeWithItsAppId();
     void aResizeByTheCompositorRepaintsTheRectanglesAway();
+    void whyAFillGoesThroughTheToolkitIsSaidWhenAsked();
 
 private:
     WaylandSession session_;
@@ -81,6 +84,34 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     const std::optional<XDriver::Pixels> repainted = pestrol->Settled(both);
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), repainted->width * repainted->height);
+}
+
+// On Qt 6.4 fills are shown from buffers of the layer's own, which cannot stand for a
+// window whose decorations the toolkit draws around it: told by the compositor to leave the
+// decorations to the client, the window is filled through the toolkit's store, and the
+// drawing category says why.
+void DrawOnWaylandTest::whyAFillGoesThroughTheToolkitIsSaidWhenAsked()
+{
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+        QSKIP("Qt 6.5 and later show every Wayland fill through their own store: there is no fallback to provoke");
+    WaylandSession decorating({"for_window [app_id=\"^pestrol$\"] border csd"});
+    Launch launch;
+    launch.environment = {QStringLiteral("QT_LOGGING_RULES=pestrol.drawing.debug=true"), QStringLiteral("QT_MESSAGE_PATTERN")};
+    launch.readErrors = true;
+    auto pestrol = decorating.StartShown(launch);
+    QVERIFY(pestrol);
+    // The window's content lies lower by the title bar the toolkit draws: "kresli2" is found
+    // by its top edge, below the picture box's background.
+    const XDriver::Pixels column = pestrol->Read(QRect(Button2.center().x(), Button2.top() - 4, 1, 80));
+    int lower = 0;
+    while (lower + 4 < column.height && column.At(0, lower + 4) == column.At(0, 0))
+        ++lower;
+    pestrol->Click(Button2.translated(0, lower));
+    // The close is put off until the run has returned.
+    QTest::qWait(500);
+    pestrol->RequestClose();
+    QCOMPARE(pestrol->WaitForExit(), 0);
+    QCOMPARE(pestrol->ErrorsSoFar(), QStringLiteral("pestrol.drawing: drawing through the toolkit: the toolkit draws the window's decorations\n"));
 }
 
 QTEST_GUILESS_MAIN(DrawOnWaylandTest)

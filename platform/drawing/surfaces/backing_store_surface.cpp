@@ -32,8 +32,13 @@ void putPixels(const QImage& from, QImage& to, QPoint at)
 
 std::unique_ptr<BackingStoreSurface> BackingStoreSurface::Fallback(QWidget* window, std::string_view whyNot)
 {
-    qCDebug(drawingLog, "drawing through the toolkit: %.*s", static_cast<int>(whyNot.size()), whyNot.data());
+    SayWhy(whyNot);
     return std::make_unique<BackingStoreSurface>(window);
+}
+
+void BackingStoreSurface::SayWhy(std::string_view whyNot)
+{
+    qCDebug(drawingLog, "drawing through the toolkit: %.*s", static_cast<int>(whyNot.size()), whyNot.data());
 }
 
 QImage* BackingStoreSurface::ShownImage(QWidget* window)

@@ -22,6 +22,8 @@ public:
     // too (a display without the render extension, the offscreen platform), so the
     // category says nothing at debug level unless QT_LOGGING_RULES turns it on.
     static std::unique_ptr<BackingStoreSurface> Fallback(QWidget* window, std::string_view whyNot);
+    // Says, in that category, why a fill goes through the toolkit.
+    static void SayWhy(std::string_view whyNot);
 
     void Fill(const QRect& area, Color color) override;
 

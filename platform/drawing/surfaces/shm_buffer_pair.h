@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/surfaces/own_buffers.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -8,34 +10,30 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
 struct wl_buffer;
 struct wl_display;
 struct wl_event_queue;
-struct wl_proxy;
+struct wl_shm;
+struct wl_surface;
 
 namespace Drawing {
-
-struct WaylandBufferFunctions;
 
 // Two shm buffers of the window's size, which fills are blended into and shown from in
 // turn, as a bare Wayland client would. A fill copies into the buffer it takes only what
 // changed since that buffer was last shown, and then its own rectangle into the toolkit's
 // image of the window, which so stays what the compositor shows: the toolkit's next paint
 // of the window starts from it.
-class ShmBufferPair final : public QObject {
+class ShmBufferPair final : public QObject, public OwnBuffers {
 public:
-    // Null where the toolkit gives no shm, or libwayland-client lacks a function, and whyNot
-    // says which.
-    static std::unique_ptr<ShmBufferPair> Create(QWidget* window, wl_display* display, std::string& whyNot);
+    // Fails where libwayland-client lacks a function or the compositor offers no shm.
+    static ErrorOr<std::unique_ptr<ShmBufferPair>> Create(QWidget* window, wl_display* display);
     ~ShmBufferPair() override;
 
-    // Blends color over area, in the window's logical pixels, in the toolkit's image and on screen. False, with nothing
-    // done, where that image is not one these buffers can stand for (decorations drawn
-    // around the window, a pixel format shm has no name for here) or the window has no
-    // surface that takes damage in its buffer's pixels.
-    bool Fill(QImage& toolkitImage, const QRect& area, QColor color);
+    // Fails where the toolkit's image is not one these buffers can stand for (decorations
+    // drawn around the window, a pixel format shm has no name for here) or the window has
+    // no surface that takes damage in its buffer's pixels.
+    ErrorOr<Shown> Fill(QImage& toolkitImage, const QRect& area, QColor color) override;
 
     // The toolkit repaints from its own image, after which the compositor shows a buffer
     // of the toolkit's again.
@@ -50,21 +48,19 @@ private:
         QRect stale;
     };
 
-    ShmBufferPair(QWidget* window, const WaylandBufferFunctions& client, wl_display* display, wl_event_queue* queue,
-                  wl_proxy* shm);
+    ShmBufferPair(QWidget* window, wl_display* display, wl_event_queue* queue, wl_shm* shm);
 
-    bool makeBuffers(QSize size, QImage::Format format);
+    ErrorOr<Shown> makeBuffers(QSize size, QImage::Format format);
     void destroyBuffers();
     Buffer* freeBuffer();
-    void show(wl_proxy* surface, Buffer& buffer, const QRect& damage);
+    void show(wl_surface* surface, Buffer& buffer, const QRect& damage);
 
     static void released(void* data, wl_buffer*);
 
     QPointer<QWidget> window_;
-    const WaylandBufferFunctions& client_;
     wl_display* display_;
     wl_event_queue* queue_;
-    wl_proxy* shm_;
+    wl_shm* shm_;
     std::array<Buffer, 2> buffers_;
     uchar* memory_ = nullptr;
     qsizetype mappedBytes_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drawing/surfaces/backing_store_surface.h"
-
-#include <QtGlobal>
+#include "drawing/surfaces/error_or.h"
+#include "drawing/surfaces/own_buffers.h"
 
 #include <string>
 
@@ -10,37 +10,27 @@ struct wl_display;
 
 namespace Drawing {
 
-class ShmBufferPair;
-struct WaylandClientFunctions;
-
-// Paints into the toolkit's image of the window, as on other platforms (and on Qt 6.4 shows
-// it from buffers of its own, below), and sends the new picture to the compositor at once.
-// The toolkit sends its requests when its event loop waits or when it runs out of buffers:
-// while a handler runs, every few fills only.
+// Paints into the toolkit's image of the window, as on other platforms (or shows the fill
+// from buffers of its own, where the toolkit's store is slow: see toolkit_wayland.h), and
+// sends the new picture to the compositor at once. The toolkit sends its requests when
+// its event loop waits or when it runs out of buffers: while a handler runs, every few
+// fills only.
 class WaylandSurface final : public WindowSurface {
 public:
-    // Null where the toolkit gives no Wayland display or libwayland-client fails it, and
-    // whyNot says which.
-    static std::unique_ptr<WaylandSurface> Create(QWidget* window, std::string& whyNot);
-
-    ~WaylandSurface() override;
+    // Fails where the toolkit gives no Wayland display or libwayland-client fails it.
+    static ErrorOr<std::unique_ptr<WaylandSurface>> Create(QWidget* window);
 
     void Fill(const QRect& area, Color color) override;
 
 private:
-    WaylandSurface(QWidget* window, const WaylandClientFunctions& client, wl_display* display);
+    WaylandSurface(QWidget* window, wl_display* display, std::unique_ptr<OwnBuffers> ownBuffers);
 
     QPointer<QWidget> window_;
     BackingStoreSurface toolkitSurface_;
-    const WaylandClientFunctions& client_;
     wl_display* display_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's shm store copies its whole image into its other buffer at every paint where
-    // the compositor still holds the one shown last (as wlroots' pixman renderer does until
-    // the next commit): most of a fill's time. Qt 6.8 copies only what has changed. So on
-    // Qt 6.4 fills are shown from buffers of the layer's own, where the pair can be had.
-    std::unique_ptr<ShmBufferPair> ownBuffers_;
-#endif
+    std::unique_ptr<OwnBuffers> ownBuffers_;
+    // Why the last fill did not go through ownBuffers_, said once until it changes.
+    std::string saidWhyNot_;
 };
 
 } // namespace Drawing

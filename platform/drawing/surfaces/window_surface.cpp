@@ -6,24 +6,25 @@
 
 #include <QGuiApplication>
 
-#include <string>
-
 namespace Drawing {
+namespace {
+
+ErrorOr<std::unique_ptr<WindowSurface>> fastestFor(QWidget* window)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return XRenderSurface::Create(window);
+    if (platform.startsWith(QLatin1String("wayland")))
+        return WaylandSurface::Create(window);
+    return Failure {"the toolkit's platform \"" + platform.toStdString() + "\" is neither X11 nor Wayland"};
+}
+
+} // namespace
 
 std::unique_ptr<WindowSurface> WindowSurface::For(QWidget* window)
 {
-    const QString platform = QGuiApplication::platformName();
-    std::string whyNot;
-    if (platform == QLatin1String("xcb")) {
-        if (auto surface = XRenderSurface::Create(window, whyNot))
-            return surface;
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
-        if (auto surface = WaylandSurface::Create(window, whyNot))
-            return surface;
-    } else {
-        whyNot = "the toolkit's platform \"" + platform.toStdString() + "\" is neither X11 nor Wayland";
-    }
-    return BackingStoreSurface::Fallback(window, whyNot);
+    ErrorOr<std::unique_ptr<WindowSurface>> surface = fastestFor(window);
+    return surface ? std::move(*surface) : BackingStoreSurface::Fallback(window, surface.Reason());
 }
 
 } // namespace Drawing

@@ -1,11 +1,8 @@
 #include "drawing/surfaces/xrender_surface.h"
 
-#include "drawing/surfaces/library_functions.h"
+#include "drawing/surfaces/xcb_library.h"
 
 #include <QRect>
-
-#include <xcb/render.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,76 +11,37 @@
 namespace Drawing {
 namespace {
 
-// The functions of libxcb and libxcb-render that a fill calls. The libraries are opened
-// only when a window is first filled: linked into the program, they would lengthen every
-// symbol lookup of the toolkit's at start-up.
-struct XcbFunctions {
-    decltype(&xcb_connect) connect;
-    decltype(&xcb_connection_has_error) connection_has_error;
-    decltype(&xcb_disconnect) disconnect;
-    decltype(&xcb_flush) flush;
-    decltype(&xcb_generate_id) generate_id;
-    decltype(&xcb_get_extension_data) get_extension_data;
-    decltype(&xcb_get_window_attributes) get_window_attributes;
-    decltype(&xcb_get_window_attributes_reply) get_window_attributes_reply;
-    decltype(&xcb_get_input_focus) get_input_focus;
-    decltype(&xcb_get_input_focus_reply) get_input_focus_reply;
-
-    xcb_extension_t* render_id;
-    decltype(&xcb_render_query_pict_formats) render_query_pict_formats;
-    decltype(&xcb_render_query_pict_formats_reply) render_query_pict_formats_reply;
-    decltype(&xcb_render_query_pict_formats_screens_iterator) render_query_pict_formats_screens_iterator;
-    decltype(&xcb_render_pictscreen_next) render_pictscreen_next;
-    decltype(&xcb_render_pictscreen_depths_iterator) render_pictscreen_depths_iterator;
-    decltype(&xcb_render_pictdepth_next) render_pictdepth_next;
-    decltype(&xcb_render_pictdepth_visuals_iterator) render_pictdepth_visuals_iterator;
-    decltype(&xcb_render_pictvisual_next) render_pictvisual_next;
-    decltype(&xcb_render_create_picture) render_create_picture;
-    decltype(&xcb_render_free_picture) render_free_picture;
-    decltype(&xcb_render_fill_rectangles) render_fill_rectangles;
+// The libraries, each looked up once.
+struct XcbLibraries {
+    const Xcb& xcb;
+    const XcbRender& render;
 };
 
-bool lookUpXcb(LibraryLookup& lookup, XcbFunctions& xcb)
+ErrorOr<XcbLibraries> loadXcb()
 {
-    void* core = lookup.Open("libxcb.so.1");
-    void* render = core ? lookup.Open("libxcb-render.so.0") : nullptr;
-    return render && lookup.Find(core, "xcb_connect", xcb.connect)
-        && lookup.Find(core, "xcb_connection_has_error", xcb.connection_has_error)
-        && lookup.Find(core, "xcb_disconnect", xcb.disconnect)
-        && lookup.Find(core, "xcb_flush", xcb.flush)
-        && lookup.Find(core, "xcb_generate_id", xcb.generate_id)
-        && lookup.Find(core, "xcb_get_extension_data", xcb.get_extension_data)
-        && lookup.Find(core, "xcb_get_window_attributes", xcb.get_window_attributes)
-        && lookup.Find(core, "xcb_get_window_attributes_reply", xcb.get_window_attributes_reply)
-        && lookup.Find(core, "xcb_get_input_focus", xcb.get_input_focus)
-        && lookup.Find(core, "xcb_get_input_focus_reply", xcb.get_input_focus_reply)
-        && lookup.Find(render, "xcb_render_id", xcb.render_id)
-        && lookup.Find(render, "xcb_render_query_pict_formats", xcb.render_query_pict_formats)
-        && lookup.Find(render, "xcb_render_query_pict_formats_reply", xcb.render_query_pict_formats_reply)
-        && lookup.Find(render, "xcb_render_query_pict_formats_screens_iterator", xcb.render_query_pict_formats_screens_iterator)
-        && lookup.Find(render, "xcb_render_pictscreen_next", xcb.render_pictscreen_next)
-        && lookup.Find(render, "xcb_render_pictscreen_depths_iterator", xcb.render_pictscreen_depths_iterator)
-        && lookup.Find(render, "xcb_render_pictdepth_next", xcb.render_pictdepth_next)
-        && lookup.Find(render, "xcb_render_pictdepth_visuals_iterator", xcb.render_pictdepth_visuals_iterator)
-        && lookup.Find(render, "xcb_render_pictvisual_next", xcb.render_pictvisual_next)
-        && lookup.Find(render, "xcb_render_create_picture", xcb.render_create_picture)
-        && lookup.Find(render, "xcb_render_free_picture", xcb.render_free_picture)
-        && lookup.Find(render, "xcb_render_fill_rectangles", xcb.render_fill_rectangles);
+    const auto& xcb = Load<Xcb>();
+    if (!xcb)
+        return xcb.Fail();
+    const auto& render = Load<XcbRender>();
+    if (!render)
+        return render.Fail();
+    return XcbLibraries {**xcb, **render};
 }
 
-std::optional<xcb_render_pictformat_t> formatOfVisual(const XcbFunctions& xcb, xcb_connection_t* connection, xcb_visualid_t visual,
-                                                      std::string& whyNot)
+ErrorOr<xcb_render_pictformat_t> formatOfVisual(const XcbLibraries& x, xcb_connection_t* connection, xcb_visualid_t visual)
 {
+    const XcbRender& render = x.render;
     xcb_render_query_pict_formats_reply_t* formats
-        = xcb.render_query_pict_formats_reply(connection, xcb.render_query_pict_formats(connection), nullptr);
-    if (!formats) {
-        whyNot = "the X server did not list the render extension's picture formats";
-        return std::nullopt;
-    }
+        = render.xcb_render_query_pict_formats_reply(connection, render.xcb_render_query_pict_formats(connection), nullptr);
+    if (!formats)
+        return Failure {"the X server did not list the render extension's picture formats"};
     std::optional<xcb_render_pictformat_t> found;
-    for (auto screen = xcb.render_query_pict_formats_screens_iterator(formats); screen.rem && !found; xcb.render_pictscreen_next(&screen)) {
-        for (auto depth = xcb.render_pictscreen_depths_iterator(screen.data); depth.rem && !found; xcb.render_pictdepth_next(&depth)) {
-            for (auto candidate = xcb.render_pictdepth_visuals_iterator(depth.data); candidate.rem; xcb.render_pictvisual_next(&candidate)) {
+    for (auto screen = render.xcb_render_query_pict_formats_screens_iterator(formats); screen.rem && !found;
+         render.xcb_render_pictscreen_next(&screen)) {
+        for (auto depth = render.xcb_render_pictscreen_depths_iterator(screen.data); depth.rem && !found;
+             render.xcb_render_pictdepth_next(&depth)) {
+            for (auto candidate = render.xcb_render_pictdepth_visuals_iterator(depth.data); candidate.rem;
+                 render.xcb_render_pictvisual_next(&candidate)) {
                 if (candidate.data->visual == visual) {
                     found = candidate.data->format;
                     break;
@@ -93,39 +51,32 @@ std::optional<xcb_render_pictformat_t> formatOfVisual(const XcbFunctions& xcb, x
     }
     std::free(formats);
     if (!found)
-        whyNot = "the render extension has no picture format for the window's visual " + std::to_string(visual);
-    return found;
+        return Failure {"the render extension has no picture format for the window's visual " + std::to_string(visual)};
+    return *found;
 }
 
-std::optional<xcb_visualid_t> visualOfWindow(const XcbFunctions& xcb, xcb_connection_t* connection, xcb_window_t window)
+ErrorOr<xcb_visualid_t> visualOfWindow(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_window_attributes_reply_t* attributes
-        = xcb.get_window_attributes_reply(connection, xcb.get_window_attributes(connection, window), nullptr);
+        = xcb.xcb_get_window_attributes_reply(connection, xcb.xcb_get_window_attributes(connection, window), nullptr);
     if (!attributes)
-        return std::nullopt;
+        return Failure {"the X server did not give the window's attributes"};
     const xcb_visualid_t visual = attributes->visual;
     std::free(attributes);
     return visual;
 }
 
-std::optional<xcb_render_pictformat_t> formatOfWindow(const XcbFunctions& xcb, xcb_connection_t* connection, xcb_window_t window,
-                                                      std::string& whyNot)
+ErrorOr<xcb_render_pictformat_t> formatOfWindow(const XcbLibraries& x, xcb_connection_t* connection, xcb_window_t window)
 {
-    if (const int error = xcb.connection_has_error(connection)) {
-        whyNot = "no X connection for drawing could be made (xcb error " + std::to_string(error) + ")";
-        return std::nullopt;
-    }
-    const xcb_query_extension_reply_t* render = xcb.get_extension_data(connection, xcb.render_id);
-    if (!render || !render->present) {
-        whyNot = render ? "the X server has no RENDER extension" : "the X server did not say whether it has the RENDER extension";
-        return std::nullopt;
-    }
-    const std::optional<xcb_visualid_t> visual = visualOfWindow(xcb, connection, window);
-    if (!visual) {
-        whyNot = "the X server did not give the window's attributes";
-        return std::nullopt;
-    }
-    return formatOfVisual(xcb, connection, *visual, whyNot);
+    if (const int error = x.xcb.xcb_connection_has_error(connection))
+        return Failure {"no X connection for drawing could be made (xcb error " + std::to_string(error) + ")"};
+    const xcb_query_extension_reply_t* render = x.xcb.xcb_get_extension_data(connection, x.render.xcb_render_id);
+    if (!render || !render->present)
+        return Failure {render ? "the X server has no RENDER extension" : "the X server did not say whether it has the RENDER extension"};
+    const ErrorOr<xcb_visualid_t> visual = visualOfWindow(x.xcb, connection, window);
+    if (!visual)
+        return visual.Fail();
+    return formatOfVisual(x, connection, *visual);
 }
 
 // The render extension takes colours premultiplied by alpha, 16 bits a channel. Rounding
@@ -157,30 +108,30 @@ xcb_rectangle_t devicePixels(const QRect& area, qreal ratio)
 // too, made each fill about twice as slow.
 class XRenderPicture {
 public:
-    // Null, and whyNot says why, where XRenderSurface::Create is.
-    static std::unique_ptr<XRenderPicture> Open(QWidget* window, std::string& whyNot)
+    // Fails where XRenderSurface::Create does.
+    static ErrorOr<std::unique_ptr<XRenderPicture>> Open(QWidget* window)
     {
-        const XcbFunctions* xcb = LoadLibraryFunctions<XcbFunctions, lookUpXcb>(whyNot);
-        if (!xcb)
-            return nullptr;
+        const ErrorOr<XcbLibraries> x = loadXcb();
+        if (!x)
+            return x.Fail();
         // The toolkit connected to the display that DISPLAY names, as it was given no arguments.
-        xcb_connection_t* connection = xcb->connect(nullptr, nullptr);
+        xcb_connection_t* connection = x->xcb.xcb_connect(nullptr, nullptr);
         const auto nativeWindow = static_cast<xcb_window_t>(window->winId());
-        const std::optional<xcb_render_pictformat_t> format = formatOfWindow(*xcb, connection, nativeWindow, whyNot);
+        const ErrorOr<xcb_render_pictformat_t> format = formatOfWindow(*x, connection, nativeWindow);
         if (!format) {
-            xcb->disconnect(connection);
-            return nullptr;
+            x->xcb.xcb_disconnect(connection);
+            return format.Fail();
         }
-        const xcb_render_picture_t picture = xcb->generate_id(connection);
-        xcb->render_create_picture(connection, picture, nativeWindow, *format, 0, nullptr);
-        return std::unique_ptr<XRenderPicture>(new XRenderPicture(*xcb, connection, picture));
+        const xcb_render_picture_t picture = x->xcb.xcb_generate_id(connection);
+        x->render.xcb_render_create_picture(connection, picture, nativeWindow, *format, 0, nullptr);
+        return std::unique_ptr<XRenderPicture>(new XRenderPicture(*x, connection, picture));
     }
 
     ~XRenderPicture()
     {
-        xcb_.render_free_picture(connection_, picture_);
-        xcb_.flush(connection_);
-        xcb_.disconnect(connection_);
+        x_.render.xcb_render_free_picture(connection_, picture_);
+        x_.xcb.xcb_flush(connection_);
+        x_.xcb.xcb_disconnect(connection_);
     }
     XRenderPicture(const XRenderPicture&) = delete;
     XRenderPicture& operator=(const XRenderPicture&) = delete;
@@ -191,28 +142,31 @@ public:
     // after painting it.
     bool Fill(const xcb_rectangle_t& rectangle, Color color)
     {
-        xcb_.render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_OVER, picture_, premultiplied(color), 1, &rectangle);
-        xcb_get_input_focus_reply_t* done = xcb_.get_input_focus_reply(connection_, xcb_.get_input_focus(connection_), nullptr);
-        const bool lost = !done && xcb_.connection_has_error(connection_);
+        x_.render.xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_OVER, picture_, premultiplied(color), 1, &rectangle);
+        const Xcb& xcb = x_.xcb;
+        xcb_get_input_focus_reply_t* done = xcb.xcb_get_input_focus_reply(connection_, xcb.xcb_get_input_focus(connection_), nullptr);
+        const bool lost = !done && xcb.xcb_connection_has_error(connection_);
         std::free(done);
         return !lost;
     }
 
 private:
-    XRenderPicture(const XcbFunctions& xcb, xcb_connection_t* connection, xcb_render_picture_t picture)
-        : xcb_(xcb), connection_(connection), picture_(picture)
+    XRenderPicture(XcbLibraries x, xcb_connection_t* connection, xcb_render_picture_t picture)
+        : x_(x), connection_(connection), picture_(picture)
     {
     }
 
-    const XcbFunctions& xcb_;
+    XcbLibraries x_;
     xcb_connection_t* connection_;
     xcb_render_picture_t picture_;
 };
 
-std::unique_ptr<XRenderSurface> XRenderSurface::Create(QWidget* window, std::string& whyNot)
+ErrorOr<std::unique_ptr<XRenderSurface>> XRenderSurface::Create(QWidget* window)
 {
-    std::unique_ptr<XRenderPicture> picture = XRenderPicture::Open(window, whyNot);
-    return picture ? std::unique_ptr<XRenderSurface>(new XRenderSurface(window, std::move(picture))) : nullptr;
+    ErrorOr<std::unique_ptr<XRenderPicture>> picture = XRenderPicture::Open(window);
+    if (!picture)
+        return picture.Fail();
+    return std::unique_ptr<XRenderSurface>(new XRenderSurface(window, std::move(*picture)));
 }
 
 XRenderSurface::XRenderSurface(QWidget* window, std::unique_ptr<XRenderPicture> picture)
@@ -230,14 +184,15 @@ void XRenderSurface::Fill(const QRect& area, Color color)
     if (!picture_) {
         fallback_->Fill(area, color);
     } else if (!picture_->Fill(rectangle, color)) {
-        std::string whyNot;
-        picture_ = XRenderPicture::Open(window_, whyNot);
-        if (picture_) {
+        ErrorOr<std::unique_ptr<XRenderPicture>> reopened = XRenderPicture::Open(window_);
+        if (reopened) {
             std::fputs("Pestrol: the X connection for drawing was lost; drawing on a new one\n", stderr);
+            picture_ = std::move(*reopened);
             picture_->Fill(rectangle, color);
         } else {
             std::fputs("Pestrol: the X connection for drawing was lost; drawing through the toolkit\n", stderr);
-            fallback_ = BackingStoreSurface::Fallback(window_, whyNot);
+            picture_.reset();
+            fallback_ = BackingStoreSurface::Fallback(window_, reopened.Reason());
             fallback_->Fill(area, color);
         }
     }

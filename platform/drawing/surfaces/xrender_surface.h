@@ -1,12 +1,12 @@
 #pragma once
 
 #include "drawing/surfaces/backing_store_surface.h"
+#include "drawing/surfaces/error_or.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-#include <string>
 
 namespace Drawing {
 
@@ -20,9 +20,8 @@ class XRenderPicture;
 // error says so.
 class XRenderSurface final : public WindowSurface {
 public:
-    // Null where the libraries, the server or its render extension fail it, and whyNot
-    // says which.
-    static std::unique_ptr<XRenderSurface> Create(QWidget* window, std::string& whyNot);
+    // Fails where the libraries, the server or its render extension fail it.
+    static ErrorOr<std::unique_ptr<XRenderSurface>> Create(QWidget* window);
 
     ~XRenderSurface() override;
 

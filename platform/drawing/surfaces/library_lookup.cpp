@@ -1,4 +1,4 @@
-#include "drawing/surfaces/library_functions.h"
+#include "drawing/surfaces/library_lookup.h"
 
 #include <dlfcn.h>
 
