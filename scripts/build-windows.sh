@@ -14,8 +14,12 @@ cmake --build "$native" --target pestrol_icons >/dev/null
 for arch in x86_64 i686; do
     build_dir=$root/build-windows
     [[ $arch == x86_64 ]] || build_dir=$root/build-windows-$arch
+    # Running the 32-bit program under Wine would take the 32-bit Wine and i386 system
+    # libraries: it is built without its tests.
+    testing=ON
+    [[ $arch == x86_64 ]] || testing=OFF
     cmake -S "$root" -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$arch-w64-mingw32.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DPESTROL_ICON_PNG_DIR="$native/resources/icons" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing -DPESTROL_ICON_PNG_DIR="$native/resources/icons" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="${PESTROL_WERROR:-OFF}" "$@" >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)"
 done

@@ -9,6 +9,9 @@ folder=$1
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$folder"
+# Tests that start at once wait for the one that makes them.
+exec 9>"$folder/.lock"
+flock 9
 
 base=$folder/prefix-96
 if [[ ! -f $base/system.reg ]]; then
