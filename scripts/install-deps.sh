@@ -13,6 +13,9 @@ packages=(
     sway grim util-linux
     desktop-file-utils dpkg-dev file lintian appstream man-db python3-debian
     dbus at-spi2-core libglib2.0-bin x11-utils python3 python3-gi gir1.2-atspi-2.0
+    # The Windows build and its tests: the cross compilers in the posix thread model, the
+    # icon's maker, the unit tests' harness, Wine to run them and a window manager for it.
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix icoutils doctest-dev wine wine64 openbox
 )
 # Debian 12's Qt 6.4 hands out the Wayland display only through a private header; Qt 6.5
 # and later have a public interface for it.

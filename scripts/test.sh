@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as built, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. The window tests start X servers of their own.
+# UndefinedBehaviorSanitizer. The window tests start X servers of their own. The Windows
+# build's tests run once, with the plain build's: MinGW has no sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DPESTROL_WINDOWS_BUILD="$root/build-windows"
+PESTROL_NATIVE_BUILD=$root/build "$root/scripts/build-windows.sh" -DPESTROL_WINE_PREFIXES="$root/build/wine"
 ctest --test-dir "$root/build" --no-tests=error --output-on-failure --parallel "$jobs"
+ctest --test-dir "$root/build-windows" --no-tests=error --output-on-failure --parallel "$jobs"
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DPESTROL_SANITIZE=ON
 # Qt 6.8 asks the desktop portal for its settings as it starts, and leaks the pending

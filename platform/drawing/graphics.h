@@ -2,7 +2,9 @@
 
 #include <memory>
 
-class QWidget;
+namespace Forms {
+class Control;
+}
 
 namespace Drawing {
 
@@ -13,7 +15,7 @@ class SolidBrush;
 // the control, they are gone.
 class Graphics {
 public:
-    explicit Graphics(QWidget* control);
+    explicit Graphics(Forms::Control& control);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;

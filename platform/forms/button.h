@@ -11,7 +11,7 @@ public:
     Button();
 
 private:
-    void ShowText(const QString& text) override;
+    void ShowText(std::string_view text) override;
 };
 
 } // namespace Forms

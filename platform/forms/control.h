@@ -9,14 +9,14 @@
 #include <memory>
 #include <string_view>
 
-class QString;
-class QWidget;
-
 namespace Drawing {
 class Graphics;
 }
 
 namespace Forms {
+
+// The platform's own window of a control, defined in the platform's folder.
+class NativeControl;
 
 // A window element placed at whole-pixel coordinates in its parent's client area. There
 // is no docking or anchoring: a control keeps its place when its parent is resized.
@@ -46,25 +46,29 @@ public:
 
     void Dispose() { Dispose(true); }
 
+    // The control's window on the platform; null once the control has been disposed.
+    NativeControl* Native() const { return native_.get(); }
+
     Runtime::Event Click;
 
 protected:
-    explicit Control(std::unique_ptr<QWidget> widget);
+    explicit Control(std::unique_ptr<NativeControl> native);
 
     // Releases the children and the control's window.
     virtual void Dispose(bool disposing);
-
-    QWidget* Widget() const { return widget_.get(); }
 
 private:
     friend class ControlCollection;
     friend class Form;
 
-    // How a kind of control shows its text; a control that shows none ignores it.
-    virtual void ShowText(const QString& text);
+    // How a kind of control shows its text, given in UTF-8; a control that shows none
+    // ignores it.
+    virtual void ShowText(std::string_view text);
+    // Shows this control's window in the owner's, behind the owner's other children.
+    void ShowBehindSiblingsIn(Control& owner);
     void DeleteChildrenThenWindow();
 
-    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<NativeControl> native_;
     Control* parent_ = nullptr;
     int tabIndex_ = 0;
     int layoutSuspensions_ = 0;

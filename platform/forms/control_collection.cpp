@@ -2,8 +2,6 @@
 
 #include "forms/control.h"
 
-#include <QWidget>
-
 #include <stdexcept>
 
 namespace Forms {
@@ -12,7 +10,7 @@ void ControlCollection::Add(Control* control)
 {
     if (!control)
         throw std::invalid_argument("Controls().Add: the control is null");
-    if (!control->widget_ || !owner_.widget_)
+    if (!control->native_ || !owner_.native_)
         throw std::invalid_argument("Controls().Add: the control or its owner has been disposed");
     if (control->parent_)
         throw std::invalid_argument("Controls().Add: the control already belongs to a control");
@@ -22,10 +20,7 @@ void ControlCollection::Add(Control* control)
     }
     controls_.emplace_back(control);
     control->parent_ = &owner_;
-    QWidget* widget = control->widget_.get();
-    widget->setParent(owner_.widget_.get());
-    widget->lower();
-    widget->show();
+    control->ShowBehindSiblingsIn(owner_);
 }
 
 } // namespace Forms

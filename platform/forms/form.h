@@ -19,7 +19,7 @@ public:
     void Show();
 
 private:
-    void ShowText(const QString& text) override;
+    void ShowText(std::string_view text) override;
     void ScaleToFont();
     void OrderTabStops();
 

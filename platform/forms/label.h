@@ -10,7 +10,7 @@ public:
     Label();
 
 private:
-    void ShowText(const QString& text) override;
+    void ShowText(std::string_view text) override;
 };
 
 } // namespace Forms

@@ -10,7 +10,7 @@ public:
     TextBox();
 
 private:
-    void ShowText(const QString& text) override;
+    void ShowText(std::string_view text) override;
 };
 
 } // namespace Forms

@@ -7,8 +7,9 @@ namespace Kernel {
 // allows. Each pause stands alone: its length does not depend on earlier ones.
 //
 // A signal handled during the pause does not shorten it: the thread sleeps on until the
-// same end. To wake punctually the thread's timer slack is lowered for the pause and put
-// back before it returns, so that the thread's other timers keep their slack.
+// same end. To wake punctually the pause asks the system for its finest timing for its own
+// length only (on Linux the thread's timer slack, on Windows the timer period) and puts
+// it back before it returns.
 void Sleep(unsigned milliseconds);
 
 } // namespace Kernel

@@ -1,14 +1,15 @@
 #pragma once
 
-namespace Runtime {
+// Runtime::ModuleHandle and the platform's calling convention of entry functions, WINAPI.
+#include "runtime/entry_convention.h"
 
-using ModuleHandle = void*;
+namespace Runtime {
 
 // The show state a starter asks for when it has no wish of its own.
 inline constexpr int ShowDefault = 10;
 
 } // namespace Runtime
 
-// The program's entry function; the runtime calls it on the main thread once the
-// window toolkit is up, and the value it returns is the process's exit status.
-int WinMain(Runtime::ModuleHandle hInstance, Runtime::ModuleHandle hPrevInstance, char* lpCmdLine, int nCmdShow);
+// The program's entry function: the value it returns is the process's exit status. Its
+// name is not mangled, so that a runtime written in C can call it.
+extern "C" int WINAPI WinMain(Runtime::ModuleHandle hInstance, Runtime::ModuleHandle hPrevInstance, char* lpCmdLine, int nCmdShow);

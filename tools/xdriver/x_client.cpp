@@ -60,27 +60,36 @@ unsigned long XClient::atom(const char* name)
 std::vector<Window> XClient::TopLevelWindows(long pid, const std::string& title)
 {
     std::vector<Window> found;
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-        return found;
     const Atom pidAtom = atom("_NET_WM_PID");
-    for (unsigned i = 0; i < count; ++i) {
+    const auto matches = [&](Window window) {
         Atom type;
         int format;
         unsigned long items, remaining;
         unsigned char* data = nullptr;
         long windowPid = -1;
-        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining, &data) == Success && data) {
+        if (XGetWindowProperty(display_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining, &data) == Success && data) {
             if (items == 1)
                 windowPid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
             XFree(data);
         }
-        if ((pid == 0 || windowPid == pid) && windowTitle(display_, children[i]) == title && IsShown(children[i]))
-            found.push_back(children[i]);
-    }
-    if (children)
-        XFree(children);
+        return (pid == 0 || windowPid == pid) && windowTitle(display_, window) == title && IsShown(window);
+    };
+    // A reparenting window manager puts each top-level window into a frame of its own.
+    const auto search = [&](const auto& self, Window parentWindow, bool inFrames) -> void {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, parentWindow, &root, &parent, &children, &count))
+            return;
+        for (unsigned i = 0; i < count; ++i) {
+            if (matches(children[i]))
+                found.push_back(children[i]);
+            else if (inFrames)
+                self(self, children[i], false);
+        }
+        if (children)
+            XFree(children);
+    };
+    search(search, DefaultRootWindow(display_), true);
     return found;
 }
 

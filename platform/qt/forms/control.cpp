@@ -1,13 +1,19 @@
 #include "forms/control.h"
 
 #include "drawing/graphics.h"
+#include "forms/native_control.h"
 
 #include <QString>
 #include <QWidget>
 
 namespace Forms {
 
-Control::Control(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
 
 Control::~Control()
 {
@@ -16,17 +22,17 @@ Control::~Control()
 
 void Control::SetLocation(Drawing::Point location)
 {
-    widget_->move(location.X, location.Y);
+    native_->Widget()->move(location.X, location.Y);
 }
 
 void Control::SetSize(Drawing::Size size)
 {
-    widget_->resize(size.Width, size.Height);
+    native_->Widget()->resize(size.Width, size.Height);
 }
 
 void Control::SetName(std::string_view name)
 {
-    widget_->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    native_->Widget()->setObjectName(FromUtf8(name));
 }
 
 void Control::SetTabIndex(int tabIndex)
@@ -36,35 +42,44 @@ void Control::SetTabIndex(int tabIndex)
 
 void Control::SetTabStop(bool tabStop)
 {
-    const int policy = widget_->focusPolicy();
-    widget_->setFocusPolicy(static_cast<Qt::FocusPolicy>(tabStop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    QWidget* widget = native_->Widget();
+    const int policy = widget->focusPolicy();
+    widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(tabStop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
 void Control::SetText(std::string_view text)
 {
-    ShowText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowText(text);
 }
 
-void Control::ShowText(const QString&) {}
+void Control::ShowText(std::string_view) {}
+
+void Control::ShowBehindSiblingsIn(Control& owner)
+{
+    QWidget* widget = native_->Widget();
+    widget->setParent(owner.native_->Widget());
+    widget->lower();
+    widget->show();
+}
 
 void Control::SuspendLayout()
 {
     if (layoutSuspensions_++ == 0)
-        widget_->setUpdatesEnabled(false);
+        native_->Widget()->setUpdatesEnabled(false);
 }
 
 void Control::ResumeLayout(bool performLayout)
 {
     if (layoutSuspensions_ == 0 || --layoutSuspensions_ > 0)
         return;
-    widget_->setUpdatesEnabled(true);
+    native_->Widget()->setUpdatesEnabled(true);
     if (performLayout)
-        widget_->update();
+        native_->Widget()->update();
 }
 
 std::unique_ptr<Drawing::Graphics> Control::CreateGraphics()
 {
-    return std::make_unique<Drawing::Graphics>(widget_.get());
+    return std::make_unique<Drawing::Graphics>(*this);
 }
 
 void Control::Dispose(bool disposing)
@@ -78,7 +93,7 @@ void Control::DeleteChildrenThenWindow()
     // Qt deletes the child windows a window still has when it is deleted; the children's
     // windows are theirs, so they go first and Qt finds none of them.
     controls_.Clear();
-    widget_.reset();
+    native_.reset();
 }
 
 } // namespace Forms

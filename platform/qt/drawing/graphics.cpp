@@ -2,6 +2,7 @@
 
 #include "drawing/solid_brush.h"
 #include "drawing/surfaces/window_surface.h"
+#include "forms/native_control.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -59,9 +60,9 @@ struct Graphics::State {
 // The surface is made once the window is first on screen, rather than on the first fill:
 // on X11 that is a connection to the server and three round trips, which the first click
 // would otherwise wait for.
-Graphics::Graphics(QWidget* control) : state_(std::make_unique<State>(State {control, nullptr, 0, nullptr, nullptr}))
+Graphics::Graphics(Forms::Control& control) : state_(std::make_unique<State>(State {Forms::WidgetOf(control), nullptr, 0, nullptr, nullptr}))
 {
-    state_->warmUp = std::make_unique<AfterFirstPaint>(control, [state = state_.get()] {
+    state_->warmUp = std::make_unique<AfterFirstPaint>(state_->control, [state = state_.get()] {
         if (state->control && state->control->isVisible())
             state->SurfaceOf(state->control->window());
     });

@@ -4,6 +4,7 @@
 #include "forms/font_cell.h"
 #include "forms/label_pairing.h"
 #include "forms/layout_scale.h"
+#include "forms/native_control.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -12,19 +13,19 @@
 
 namespace Forms {
 
-Form::Form() : Control(std::make_unique<QWidget>())
+Form::Form() : Control(std::make_unique<NativeControl>(std::make_unique<QWidget>()))
 {
-    SetAccessibleRole(*Widget(), AccessibleRole::Frame);
+    SetAccessibleRole(*WidgetOf(*this), AccessibleRole::Frame);
 }
 
 void Form::SetClientSize(Drawing::Size size)
 {
-    Widget()->resize(size.Width, size.Height);
+    WidgetOf(*this)->resize(size.Width, size.Height);
 }
 
-void Form::ShowText(const QString& text)
+void Form::ShowText(std::string_view text)
 {
-    Widget()->setWindowTitle(text);
+    WidgetOf(*this)->setWindowTitle(FromUtf8(text));
 }
 
 void Form::Show()
@@ -33,33 +34,33 @@ void Form::Show()
         loaded_ = true;
         ScaleToFont();
         OrderTabStops();
-        PairFieldsWithLabels(*Widget());
+        PairFieldsWithLabels(*WidgetOf(*this));
     }
-    Widget()->show();
+    WidgetOf(*this)->show();
 }
 
 void Form::ScaleToFont()
 {
-    const Drawing::Size cell = FontCell(Widget()->font());
+    const Drawing::Size cell = FontCell(WidgetOf(*this)->font());
     const LayoutScale byFont {double(cell.Width) / autoScaleBaseSize_.Width, double(cell.Height) / autoScaleBaseSize_.Height};
-    const LayoutScale scale = byFont.FittedInto(Widget()->size(), Widget()->screen()->availableGeometry().size());
+    const LayoutScale scale = byFont.FittedInto(WidgetOf(*this)->size(), WidgetOf(*this)->screen()->availableGeometry().size());
     for (const auto& child : Controls())
-        child->widget_->setGeometry(scale.Scaled(child->widget_->geometry()));
-    Widget()->resize(scale.Scaled(Widget()->size()));
+        WidgetOf(*child)->setGeometry(scale.Scaled(WidgetOf(*child)->geometry()));
+    WidgetOf(*this)->resize(scale.Scaled(WidgetOf(*this)->size()));
 }
 
 void Form::OrderTabStops()
 {
     std::vector<Control*> tabStops;
     for (const auto& child : Controls()) {
-        if (child->widget_->focusPolicy() & Qt::TabFocus)
+        if (WidgetOf(*child)->focusPolicy() & Qt::TabFocus)
             tabStops.push_back(child.get());
     }
     std::stable_sort(tabStops.begin(), tabStops.end(), [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(tabStops[i - 1]->widget_.get(), tabStops[i]->widget_.get());
+        QWidget::setTabOrder(WidgetOf(*tabStops[i - 1]), WidgetOf(*tabStops[i]));
     if (!tabStops.empty())
-        tabStops.front()->widget_->setFocus();
+        WidgetOf(*tabStops.front())->setFocus();
 }
 
 } // namespace Forms

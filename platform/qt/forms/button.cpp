@@ -1,5 +1,6 @@
 #include "forms/button.h"
 
+#include "forms/native_control.h"
 #include "runtime/exception_exit.h"
 
 #include <QKeyEvent>
@@ -23,9 +24,9 @@ protected:
 
 } // namespace
 
-Button::Button() : Control(std::make_unique<PushButton>())
+Button::Button() : Control(std::make_unique<NativeControl>(std::make_unique<PushButton>()))
 {
-    QPushButton* button = static_cast<QPushButton*>(Widget());
+    QPushButton* button = static_cast<QPushButton*>(WidgetOf(*this));
     QObject::connect(button, &QPushButton::clicked, [this, button] {
         try {
             Click.Raise(this, Runtime::EventArgs::Empty);
@@ -35,9 +36,9 @@ Button::Button() : Control(std::make_unique<PushButton>())
     });
 }
 
-void Button::ShowText(const QString& text)
+void Button::ShowText(std::string_view text)
 {
-    static_cast<QPushButton*>(Widget())->setText(text);
+    static_cast<QPushButton*>(WidgetOf(*this))->setText(FromUtf8(text));
 }
 
 } // namespace Forms

@@ -1,13 +1,11 @@
-#include "runtime/exception_exit.h"
+#include "runtime/exception_description.h"
 
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <string>
 #include <typeinfo>
 
 namespace Runtime {
@@ -22,7 +20,9 @@ std::string readableName(const std::type_info* type)
     return status == 0 ? demangled.get() : type->name();
 }
 
-std::string describeCurrentException()
+} // namespace
+
+std::string DescribeCurrentException()
 {
     try {
         throw;
@@ -33,22 +33,6 @@ std::string describeCurrentException()
     } catch (...) {
         return readableName(abi::__cxa_current_exception_type());
     }
-}
-
-} // namespace
-
-void EndOnException(std::string_view where) noexcept
-{
-    std::string line;
-    try {
-        line = "Pestrol: " + std::string(where) + " threw " + describeCurrentException() + "\n";
-    } catch (...) {
-        line = "Pestrol: " + std::string(where) + " threw an exception\n";
-    }
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    // The program's state is unknown after the throw: leave without tearing it down.
-    std::_Exit(1);
 }
 
 } // namespace Runtime

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "drawing/size.h"
+
+#include <windows.h>
+
+namespace Forms {
+
+// The font of every window of the layer, made once: the system's message font, the one
+// its own dialogs and message boxes use today (Segoe UI 9 pt on current Windows), which
+// follows the user's settings and the system's dpi, rather than the 8-point MS Sans Serif
+// that the window's 5 x 13 layout cell comes from.
+HFONT DialogFont();
+
+// The base character cell of the font: the mean advance of the 52 Latin letters and the
+// line height, in whole pixels, at least one each, as the layout's cell is measured.
+Drawing::Size FontCell(HFONT font);
+
+} // namespace Forms

@@ -1,0 +1,46 @@
+#include "forms/window_classes.h"
+
+#include "forms/native_control.h"
+
+namespace Forms {
+namespace {
+
+// The icon resource's id in the executable (resources/pestrol.rc).
+constexpr int iconResource = 1;
+
+const wchar_t* registered(const wchar_t* name, bool withIcon)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = LayerWindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The system's colours, so that a high-contrast theme applies.
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    if (withIcon) {
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+            GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
+            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    }
+    RegisterClassExW(&windowClass);
+    return name;
+}
+
+} // namespace
+
+const wchar_t* FormClass()
+{
+    static const wchar_t* const name = registered(L"PestrolForm", true);
+    return name;
+}
+
+const wchar_t* PictureBoxClass()
+{
+    static const wchar_t* const name = registered(L"PestrolPictureBox", false);
+    return name;
+}
+
+} // namespace Forms

@@ -1,0 +1,61 @@
+#include "forms/native_control.h"
+
+#include "runtime/exception_exit.h"
+
+namespace Forms {
+namespace {
+
+void raiseClick(HWND button)
+{
+    Control* control = ControlOf(button);
+    if (!control)
+        return;
+    // No exception may leave into the system, which called this procedure.
+    try {
+        control->Click.Raise(control, Runtime::EventArgs::Empty);
+    } catch (...) {
+        Runtime::EndOnException("the Click handler of \"" + control->Native()->name + "\"");
+    }
+}
+
+// The focus goes back to where it was when the window was last active, as in the system's
+// dialogs; the first time, that is the first tab stop.
+void keepFocus(HWND window, bool activated)
+{
+    Control* form = ControlOf(window);
+    if (!form)
+        return;
+    NativeControl& native = *form->Native();
+    if (!activated) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus))
+            native.lastFocus = focus;
+    } else if (native.lastFocus && IsWindow(native.lastFocus)) {
+        SetFocus(native.lastFocus);
+    }
+}
+
+} // namespace
+
+LRESULT CALLBACK LayerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam)
+            raiseClick(reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        keepFocus(window, LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left, suggested->bottom - suggested->top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+} // namespace Forms

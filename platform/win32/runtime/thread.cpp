@@ -1,0 +1,28 @@
+#include "runtime/thread.h"
+
+#include <objbase.h>
+
+#include <stdexcept>
+
+namespace Runtime {
+
+Thread Thread::CurrentThread()
+{
+    return Thread(std::this_thread::get_id());
+}
+
+// The apartment is COM's own: the thread joins a single-threaded apartment for the
+// rest of the process, which is what the system's controls and dialogs expect of the
+// thread that owns windows.
+void Thread::SetApartmentState(ApartmentState)
+{
+    if (id_ != std::this_thread::get_id())
+        throw std::logic_error("only the thread itself can make itself a single-threaded apartment");
+    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    if (result == RPC_E_CHANGED_MODE)
+        throw std::logic_error("the thread already belongs to a multi-threaded apartment");
+    if (FAILED(result))
+        throw std::runtime_error("CoInitializeEx failed");
+}
+
+} // namespace Runtime

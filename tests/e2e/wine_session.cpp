@@ -1,0 +1,57 @@
+#include "wine_session.h"
+
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+namespace E2E {
+namespace {
+
+std::string prefixFor(int dpi)
+{
+    return std::string(WINE_PREFIXES) + "/prefix-" + std::to_string(dpi);
+}
+
+} // namespace
+
+WineSession::WineSession(int dpi) : dpi_(dpi)
+{
+    windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
+                           XDriver::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
+}
+
+WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
+    : XPestrol(x, scale, environment, launch), x_(x)
+{
+}
+
+bool WinePestrol::Answers(int timeoutMs)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+    if (!x_.Ping(Window(), milliseconds(timeoutMs)))
+        return false;
+    // Wine dispatches what it read within a few ms of answering, even on a loaded machine.
+    std::this_thread::sleep_for(100ms);
+    return x_.Ping(Window(), duration_cast<milliseconds>(deadline - steady_clock::now()));
+}
+
+std::unique_ptr<XPestrol> WineSession::Start(const Launch& launch)
+{
+    return StartUnderWine(launch);
+}
+
+std::unique_ptr<WinePestrol> WineSession::StartUnderWine(const Launch& launch)
+{
+    session_.X().ParkPointer();
+    Launch underWine = launch;
+    underWine.program = QStringLiteral("wine");
+    underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
+    underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
+    const std::vector<std::string> own {"WINEPREFIX=" + prefixFor(dpi_), "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
+    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0, EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), own),
+                                      underWine);
+}
+
+} // namespace E2E

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "x_session.h"
+
+#include <memory>
+#include <optional>
+
+namespace E2E {
+
+// Pestrol.exe under Wine, driven as on X11 but for how it is seen to answer.
+class WinePestrol : public XPestrol {
+public:
+    WinePestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
+
+    // Wine's windows leave no uncovered corner for the program to repaint (the server fills
+    // it at once), so the window is pinged instead. Wine answers a ping as it reads the
+    // server's events, before it dispatches the input it read with it: only the answer to
+    // a second ping, sent a while after the first was answered, follows what that input did.
+    bool Answers(int timeoutMs = 30000) override;
+
+private:
+    XDriver::XClient& x_;
+};
+
+// Pestrol.exe under Wine on an Xvfb server of the test's own, with a window manager, as
+// Wine expects of a desktop: without one, it takes about 2 s to destroy a window. Wine's
+// windows are X windows of the client area's size, so the program is clicked, read and
+// closed as on X11. The prefix is the suite's one (made by make_wine_prefixes.sh), or,
+// at a dpi other than 96, its copy with that dpi; a launch's font set-up of a 5 x 13 cell
+// becomes the Wine one of that cell, and no font set-up the system's fonts.
+class WineSession : public Session<XPestrol> {
+public:
+    // dpi: 96, or one of the prefixes' others, 120, 144 and 192.
+    explicit WineSession(int dpi = 96);
+
+    XDriver::XClient& X() { return session_.X(); }
+    std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
+    std::unique_ptr<WinePestrol> StartUnderWine(const Launch& launch = {});
+
+private:
+    XSession session_;
+    XDriver::RuntimeDirectory runtimeDir_;
+    std::optional<XDriver::ClientProcess> windowManager_;
+    int dpi_;
+};
+
+} // namespace E2E
