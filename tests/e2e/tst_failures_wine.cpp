@@ -1,0 +1,60 @@
+#include "wine_session.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+
+using namespace E2E;
+using namespace std::chrono_literals;
+
+// A program of the windows subsystem has no console: a failure is said in a message box,
+// titled with the program's name and version, and once it is closed the process ends with
+// status 1.
+class FailuresUnderWineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data();
+    void aFailureIsSaidInAMessageBoxAndTheStatusIsOne();
+
+private:
+    WineSession session_;
+};
+
+void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("the layer's exception in a form's constructor") << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("add_twice")} << false;
+    QTest::newRow("a value of another type from a form's constructor") << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("int")} << false;
+    QTest::newRow("a Click handler's exception") << QStringLiteral(THROWING_CLICK_EXE) << QStringList {} << true;
+}
+
+void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, click);
+    QFile versionFile(QStringLiteral(WINDOWS_VERSION_FILE));
+    QVERIFY(versionFile.open(QIODevice::ReadOnly));
+    const std::string title = "Pestrol " + versionFile.readAll().trimmed().toStdString();
+
+    Launch launch;
+    launch.program = program;
+    launch.arguments = arguments;
+    auto failing = session_.StartUnderWine(launch);
+    if (click) {
+        QVERIFY(failing->Shown());
+        failing->Click(Button2);
+    }
+    const XDriver::Window box = session_.X().WaitForWindow(failing->Pid(), title, 20s);
+    QVERIFY2(box, "no message box of the failure");
+    QVERIFY2(!failing->Ended(0), "the process ended before its message box was closed");
+    session_.X().RequestClose(box);
+    QCOMPARE(failing->WaitForExit(), 1);
+}
+
+QTEST_GUILESS_MAIN(FailuresUnderWineTest)
+#include "tst_failures_wine.moc"

@@ -1,0 +1,190 @@
+#include "draw_picture.h"
+#include "wine_session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using namespace E2E;
+
+namespace {
+
+bool isDark(const XDriver::Rgb& rgb)
+{
+    return rgb.red + rgb.green + rgb.blue < 300;
+}
+
+// The width of the text shown in a field, frame and margins left out.
+int textWidth(XPestrol& pestrol, const QRect& field)
+{
+    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
+    int left = inside.width, right = -1;
+    for (int y = 0; y < inside.height; ++y)
+        for (int x = 0; x < inside.width; ++x)
+            if (isDark(inside.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+} // namespace
+
+// Pestrol.exe's window under Wine: its layout at the font's cell and the dpi, its focus, its
+// keys, its close.
+class WindowUnderWineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLayoutFollowsTheFontCellAndTheDpi_data();
+    void theLayoutFollowsTheFontCellAndTheDpi();
+    void focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder();
+    void keysThatClickAFocusedButton_data();
+    void keysThatClickAFocusedButton();
+    void closingWithEditedTextEndsTheProcessWithStatusZero();
+    void commandLineArgumentsAreIgnored();
+
+private:
+    WineSession& SessionAt(int dpi);
+    std::unique_ptr<WinePestrol> StartFocused();
+
+    std::map<int, std::unique_ptr<WineSession>> sessions_;
+};
+
+WineSession& WindowUnderWineTest::SessionAt(int dpi)
+{
+    std::unique_ptr<WineSession>& session = sessions_[dpi];
+    if (!session)
+        session = std::make_unique<WineSession>(dpi);
+    return *session;
+}
+
+std::unique_ptr<WinePestrol> WindowUnderWineTest::StartFocused()
+{
+    auto pestrol = SessionAt(96).StartUnderWine();
+    if (!pestrol->Shown())
+        return nullptr;
+    SessionAt(96).X().Focus(pestrol->Window());
+    pestrol->Answers();
+    return pestrol;
+}
+
+void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi_data()
+{
+    QTest::addColumn<bool>("testFont");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("the test font's 5 x 13 cell: as given") << true << 96 << ClientSize;
+    // Wine's message font, Tahoma, is DejaVu Sans here, a 7 x 13 cell: 712 * 7 / 5 = 996.8.
+    QTest::newRow("the system's font, 7 x 13: scaled across") << false << 96 << QSize(997, 558);
+    // At 192 dpi the font's em is 22 pixels, where the test font's cell is 10 x 26.
+    QTest::newRow("the test font at 192 dpi: twice the size") << true << 192 << ClientSize * 2;
+}
+
+void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi()
+{
+    QFETCH(bool, testFont);
+    QFETCH(int, dpi);
+    QFETCH(QSize, clientSize);
+    Launch launch;
+    if (!testFont)
+        launch.fontConfig.clear();
+    auto pestrol = SessionAt(dpi).StartUnderWine(launch);
+    QVERIFY(pestrol->Shown());
+    QCOMPARE(pestrol->ClientSize() * dpi / 96, clientSize);
+    if (!testFont)
+        return;
+    // "kresli2" is where the layout puts it: its click paints the run's picture.
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    CheckPicture(before, pestrol->Read(AboveTheControls), AtScale(FirstRectangle, dpi / 96), AtScale(SecondRectangle, dpi / 96));
+}
+
+void WindowUnderWineTest::focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder()
+{
+    auto pestrol = StartFocused();
+    QVERIFY(pestrol);
+    // Tab selects a field's text, so the n-th field that Tab reaches holds the n characters
+    // typed into it, and each is wider than the one before. The fourth Tab reaches
+    // "kresli2", and takes the caret out of the fields.
+    for (int reached = 1; reached <= 3; ++reached) {
+        pestrol->Press("Tab");
+        pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached)));
+    }
+    pestrol->Press("Tab");
+    QVERIFY(pestrol->Answers());
+    const int widths[] = {textWidth(*pestrol, TextR), textWidth(*pestrol, TextG), textWidth(*pestrol, TextB)};
+    QVERIFY2(widths[0] > 0 && widths[0] < widths[1] && widths[1] < widths[2],
+             qPrintable(QStringLiteral("text widths %1, %2, %3").arg(widths[0]).arg(widths[1]).arg(widths[2])));
+
+    // Space on "kresli2" starts a draw.
+    QCOMPARE(CountOf(pestrol->Read(PictureBox), Red), 0);
+    pestrol->Press("space");
+    QVERIFY(pestrol->Answers());
+    QVERIFY(CountOf(pestrol->Read(PictureBox), Red) > 0);
+
+    // From "kresli2", Tab wraps to "kresli" and the next Tab reaches "R", whose text it
+    // selects: one character typed there replaces it.
+    pestrol->Press("Tab");
+    pestrol->Press("Tab");
+    pestrol->Type("a");
+    pestrol->Press("Tab");
+    pestrol->Press("Tab");
+    pestrol->Press("Tab");
+    QVERIFY(pestrol->Answers());
+    QCOMPARE(textWidth(*pestrol, TextR), widths[0]);
+}
+
+void WindowUnderWineTest::keysThatClickAFocusedButton_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("Space") << QStringLiteral("space") << true;
+    QTest::newRow("Enter") << QStringLiteral("Return") << true;
+    QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter") << true;
+    QTest::newRow("a letter") << QStringLiteral("a") << false;
+}
+
+void WindowUnderWineTest::keysThatClickAFocusedButton()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, clicks);
+    auto pestrol = StartFocused();
+    QVERIFY(pestrol);
+    for (int tab = 0; tab < 4; ++tab)
+        pestrol->Press("Tab");
+    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    pestrol->Press(key.toStdString());
+    QVERIFY(pestrol->Answers());
+    if (clicks)
+        CheckPicture(before, pestrol->Read(AboveTheControls));
+    else
+        QVERIFY(pestrol->Read(AboveTheControls).rgb == before.rgb);
+}
+
+void WindowUnderWineTest::closingWithEditedTextEndsTheProcessWithStatusZero()
+{
+    auto pestrol = StartFocused();
+    QVERIFY(pestrol);
+    pestrol->Press("Tab");
+    pestrol->Type("edited");
+    pestrol->RequestClose();
+    QCOMPARE(pestrol->WaitForExit(), 0);
+}
+
+void WindowUnderWineTest::commandLineArgumentsAreIgnored()
+{
+    Launch launch;
+    launch.arguments = {QStringLiteral("foo"), QStringLiteral("--help"), QStringLiteral("žluťoučký kůň")};
+    auto pestrol = SessionAt(96).StartUnderWine(launch);
+    QVERIFY(pestrol->Shown());
+    QCOMPARE(pestrol->ClientSize(), ClientSize);
+    pestrol->RequestClose();
+    QCOMPARE(pestrol->WaitForExit(), 0);
+}
+
+QTEST_GUILESS_MAIN(WindowUnderWineTest)
+#include "tst_window_wine.moc"
