@@ -41,11 +41,19 @@ root=$cache/$other
 recipe=$(cat "$tree/scripts/install-deps.sh" "$0" | sha256sum | cut -d' ' -f1)
 
 # Runs a command as root inside the given root, with a private /dev, /proc, /tmp and
-# /dev/shm, sharing only the network (for apt) and the name server's address.
+# /dev/shm, sharing only the network (for apt) and the name server's address. With
+# --own-network, the network is private too: X servers' abstract sockets live in the
+# network namespace, and a suite inside the root would otherwise meet, under the same
+# display numbers, the X servers of a suite running outside it.
 in_root() {
+    local network=()
+    if [[ $1 == --own-network ]]; then
+        network=(--net)
+        shift
+    fi
     local dir=$1
     shift
-    unshare --mount --propagation private --pid --fork --kill-child -- bash -euo pipefail -c '
+    unshare --mount --propagation private --pid "${network[@]}" --fork --kill-child -- bash -euo pipefail -c '
         dir=$1
         shift
         mount -t tmpfs -o mode=755,nosuid tmpfs "$dir/dev"
@@ -83,4 +91,4 @@ rm -rf "$copy"
 mkdir -p "$copy"
 tar -C "$tree" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
 echo "Running the suite on Debian $other"
-in_root "$root" CI="${CI:-}" PESTROL_WERROR="${PESTROL_WERROR:-}" bash -c 'cd /work/pestrol && scripts/test.sh'
+in_root --own-network "$root" CI="${CI:-}" PESTROL_WERROR="${PESTROL_WERROR:-}" bash -c 'cd /work/pestrol && scripts/test.sh'
