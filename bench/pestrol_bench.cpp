@@ -87,8 +87,8 @@ int main(int argc, char** argv)
     }
     try {
         XDriver::VirtualDisplay display;
-        XDriver::RuntimeDirectory runtimeDir;
-        XDriver::RuntimeDirectory scratch;
+        Drivers::RuntimeDirectory runtimeDir;
+        Drivers::RuntimeDirectory scratch;
         XDriver::XClient x(display.Name());
         x.ParkPointer();
         ClickWithPing click(display.Name());

@@ -21,7 +21,7 @@ using namespace ClientLayout;
 // A point of the first rectangle that the second one does not cover.
 const int firstRectangleX = FirstRectangleX + 4;
 const int firstRectangleY = FirstRectangleY + 4;
-const XDriver::Rgb red {255, 0, 0};
+const Drivers::Rgb red {255, 0, 0};
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -52,7 +52,7 @@ double number(ShownProgram& program, const std::string& text)
     }
 }
 
-XDriver::Rgb firstRectanglePixel(Context& context, ShownProgram& program)
+Drivers::Rgb firstRectanglePixel(Context& context, ShownProgram& program)
 {
     return context.x.Read(program.Window(), firstRectangleX, firstRectangleY, 1, 1).At(0, 0);
 }
@@ -62,7 +62,7 @@ bool firstRectangleShown(Context& context, ShownProgram& program)
     return firstRectanglePixel(context, program) == red;
 }
 
-std::string inWords(XDriver::Rgb colour)
+std::string inWords(Drivers::Rgb colour)
 {
     return std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue);
 }
@@ -75,7 +75,7 @@ void unpaintFirstRectangle(Context& context, ShownProgram& program)
     context.x.DestroyCover();
     const auto deadline = Clock::now() + seconds(5);
     // Until the window repaints it, the uncovered area shows what the black cover left.
-    for (XDriver::Rgb shown = red; shown == red || shown == XDriver::Rgb {0, 0, 0}; shown = firstRectanglePixel(context, program)) {
+    for (Drivers::Rgb shown = red; shown == red || shown == Drivers::Rgb {0, 0, 0}; shown = firstRectanglePixel(context, program)) {
         if (Clock::now() > deadline)
             program.Fail("did not repaint its uncovered window within 5 s");
         std::this_thread::sleep_for(milliseconds(1));
@@ -143,7 +143,7 @@ double InstructionsToShown(Context& context, const Program& program, const std::
     // Unpainted, the window shows the server's black; the toolkit may answer the first
     // ping before it paints, or after.
     const auto deadline = Clock::now() + longRunning().timeout;
-    while (context.x.Read(counted.Window(), 2, 2, 1, 1).At(0, 0) == XDriver::Rgb {0, 0, 0}) {
+    while (context.x.Read(counted.Window(), 2, 2, 1, 1).At(0, 0) == Drivers::Rgb {0, 0, 0}) {
         if (Clock::now() > deadline)
             counted.Fail("painted nothing within " + std::to_string(longRunning().timeout.count()) + " s");
         std::this_thread::sleep_for(milliseconds(10));

@@ -10,7 +10,7 @@ namespace Bench {
 struct Context {
     XDriver::XClient& x;
     Bench::ClickWithPing& click;
-    XDriver::ClientEnvironment environment;
+    Drivers::ClientEnvironment environment;
     // A folder for the reports of the tools the bench runs the programs under.
     std::string scratch;
 };

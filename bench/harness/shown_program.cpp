@@ -15,11 +15,11 @@ long nextStamp()
 
 } // namespace
 
-ShownProgram::ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment& environment, std::string name,
+ShownProgram::ShownProgram(XDriver::XClient& x, const Drivers::ClientEnvironment& environment, std::string name,
                            const std::vector<std::string>& command, Options options)
     : ProbedProcess(std::move(name)), x_(x)
 {
-    Start(XDriver::ClientLaunch(command, environment), options.captureOutput);
+    Start(Drivers::ClientLaunch(command, environment), options.captureOutput);
     window_ = x_.AwaitMap(options.windowPid == -1 ? Pid() : options.windowPid, "Form1", options.timeout);
     if (!window_)
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");

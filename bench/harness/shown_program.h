@@ -25,7 +25,7 @@ public:
         bool captureOutput = false;
     };
 
-    ShownProgram(XDriver::XClient& x, const XDriver::ClientEnvironment& environment, std::string name,
+    ShownProgram(XDriver::XClient& x, const Drivers::ClientEnvironment& environment, std::string name,
                  const std::vector<std::string>& command, Options options);
     XDriver::Window Window() const { return window_; }
     // From fork to the answer to the first ping, seen by the bench.

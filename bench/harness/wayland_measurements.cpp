@@ -137,7 +137,7 @@ double RunWindow::TimeDrawRun()
     return run;
 }
 
-XDriver::Pixels RunWindow::Picture()
+Drivers::Pixels RunWindow::Picture()
 {
     return desk_.compositor.Grab(x_ + pictureBox.x, y_ + pictureBox.y, pictureBox.width, pictureBox.height);
 }

@@ -31,7 +31,7 @@ public:
     // damage meets the second rectangle, once none has for a second.
     double TimeDrawRun();
     // What the picture box shows.
-    XDriver::Pixels Picture();
+    Drivers::Pixels Picture();
     void Close() { program_.Close(); }
 
 private:

@@ -32,7 +32,7 @@ WaylandShownProgram::WaylandShownProgram(WaylandDesk& desk, std::string name, co
     : ProbedProcess(std::move(name)), desk_(desk)
 {
     SwayWindowEvents events(desk_.compositor.IpcSocketPath());
-    Start(XDriver::ClientLaunch(command, desk_.environment), options.captureOutput);
+    Start(Drivers::ClientLaunch(command, desk_.environment), options.captureOutput);
     const auto deadline = Started() + options.timeout;
     for (;;) {
         const std::optional<NewWindow> shown = events.Next(deadline);

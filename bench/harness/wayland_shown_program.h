@@ -21,8 +21,8 @@ struct WaylandDesk {
     WayDriver::HeadlessCompositor compositor;
     WayDriver::VirtualPointer pointer;
     SwayIpc ipc;
-    XDriver::RuntimeDirectory runtimeDir;
-    XDriver::ClientEnvironment environment;
+    Drivers::RuntimeDirectory runtimeDir;
+    Drivers::ClientEnvironment environment;
     // A folder for the reports of the tools the bench runs the programs under.
     std::string scratch;
     double scale;

@@ -66,7 +66,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    const Drivers::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
@@ -78,7 +78,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
     const QRect both = FirstRectangle | SecondRectangle;
-    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(both);
+    const std::optional<Drivers::Pixels> repainted = pestrol->Settled(both);
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), repainted->width * repainted->height);
 }

@@ -174,7 +174,7 @@ std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& ti
     return findView(QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object(), pid, QString::fromStdString(title));
 }
 
-XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
+Drivers::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
 {
     Launcher::Options options;
     // At the output's own scale, grim gives its pixels as they are; at its default, the next
@@ -184,7 +184,7 @@ XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
     options.environment.Set("WAYLAND_DISPLAY", socket_);
     options.input = Launcher::Stream::Null();
     options.error = Launcher::Stream::Null();
-    XDriver::Pixels pixels;
+    Drivers::Pixels pixels;
     // At most 0.35 s with four tests on two cores.
     const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), 10s);
     if (!ppm)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "child_process.h"
-#include "x_client.h"
+#include "screen_pixels.h"
 
 #include <optional>
 #include <string>
@@ -39,7 +39,7 @@ public:
     std::optional<View> FindView(long pid, const std::string& title);
     // The output's pixels of that part of the layout, at the output's scale: at a scale that
     // splits pixels, every output pixel that the part touches.
-    XDriver::Pixels Grab(int x, int y, int width, int height);
+    Drivers::Pixels Grab(int x, int y, int width, int height);
 
 private:
     void Stop();
