@@ -41,7 +41,7 @@ WaylandShownProgram::Options longRunning()
 
 void command(WaylandDesk& desk, const std::string& what)
 {
-    if (!desk.ipc.Command(what))
+    if (!desk.compositor.Command(what))
         throw std::runtime_error("sway refused \"" + what + "\"");
 }
 

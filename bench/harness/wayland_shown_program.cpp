@@ -20,7 +20,7 @@ std::vector<std::string> benchOutput(double scale)
 } // namespace
 
 WaylandDesk::WaylandDesk(const std::string& fontConfig, const std::string& scratch, double scale)
-    : compositor(benchOutput(scale)), pointer(compositor.SocketPath()), ipc(compositor.IpcSocketPath()),
+    : compositor(benchOutput(scale)), pointer(compositor.SocketPath()),
       environment {{}, runtimeDir.Path(), fontConfig,
                    {"WAYLAND_DISPLAY=" + compositor.SocketPath(), "QT_QPA_PLATFORM=wayland", "DBUS_SESSION_BUS_ADDRESS"}},
       scratch(scratch), scale(scale)
@@ -31,11 +31,11 @@ WaylandShownProgram::WaylandShownProgram(WaylandDesk& desk, std::string name, co
                                          Options options)
     : ProbedProcess(std::move(name)), desk_(desk)
 {
-    SwayWindowEvents events(desk_.compositor.IpcSocketPath());
+    WayDriver::SwayWindowEvents events(desk_.compositor.IpcSocketPath());
     Start(Drivers::ClientLaunch(command, desk_.environment), options.captureOutput);
     const auto deadline = Started() + options.timeout;
     for (;;) {
-        const std::optional<NewWindow> shown = events.Next(deadline);
+        const std::optional<WayDriver::NewWindow> shown = events.Next(deadline);
         if (!shown)
             Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
         if (options.anyProcess || shown->pid == Pid()) {
@@ -48,13 +48,13 @@ WaylandShownProgram::WaylandShownProgram(WaylandDesk& desk, std::string name, co
 
 void WaylandShownProgram::MoveTo(int x, int y)
 {
-    if (!desk_.ipc.Command("[con_id=" + std::to_string(ConId()) + "] move position " + std::to_string(x) + " " + std::to_string(y)))
+    if (!desk_.compositor.Command("[con_id=" + std::to_string(ConId()) + "] move position " + std::to_string(x) + " " + std::to_string(y)))
         Fail("could not be moved by the compositor");
 }
 
 void WaylandShownProgram::Close()
 {
-    if (!desk_.ipc.Command("[con_id=" + std::to_string(ConId()) + "] kill"))
+    if (!desk_.compositor.Command("[con_id=" + std::to_string(ConId()) + "] kill"))
         Fail("has no window left to close");
     AwaitExit();
 }

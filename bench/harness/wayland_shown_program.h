@@ -3,7 +3,6 @@
 #include "client_process.h"
 #include "headless_compositor.h"
 #include "probed_process.h"
-#include "sway_ipc.h"
 #include "virtual_pointer.h"
 
 #include <chrono>
@@ -20,7 +19,6 @@ struct WaylandDesk {
 
     WayDriver::HeadlessCompositor compositor;
     WayDriver::VirtualPointer pointer;
-    SwayIpc ipc;
     Drivers::RuntimeDirectory runtimeDir;
     Drivers::ClientEnvironment environment;
     // A folder for the reports of the tools the bench runs the programs under.
@@ -55,7 +53,7 @@ public:
 
 private:
     WaylandDesk& desk_;
-    NewWindow window_;
+    WayDriver::NewWindow window_;
     double startupMs_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include "child_process.h"
 #include "screen_pixels.h"
+#include "sway_ipc.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +36,8 @@ public:
     // The path of sway's IPC socket, for SWAYSOCK.
     const std::string& IpcSocketPath() const { return ipcSocket_; }
 
-    // Runs one swaymsg command; false when sway refused it.
+    // Runs one command on sway's IPC socket and returns once sway has carried it out;
+    // false when sway refused it or no longer answers.
     bool Command(const std::string& command);
     std::optional<View> FindView(long pid, const std::string& title);
     // The output's pixels of that part of the layout, at the output's scale: at a scale that
@@ -43,13 +46,15 @@ public:
 
 private:
     void Stop();
-    std::optional<std::string> Message(const std::vector<std::string>& arguments);
+    // Connects to sway's IPC socket once sway answers on it; false while it does not yet.
+    bool connectIpc();
 
     std::string directory_;
     std::string socket_;
     std::string ipcSocket_;
     double outputScale_ = 1;
     Launcher::Process server_;
+    std::unique_ptr<SwayIpc> ipc_;
 };
 
 } // namespace WayDriver
