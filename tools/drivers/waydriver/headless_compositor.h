@@ -33,7 +33,7 @@ public:
 
     // The absolute path for WAYLAND_DISPLAY.
     const std::string& SocketPath() const { return socket_; }
-    // The path of sway's IPC socket, for SWAYSOCK.
+    // The path of sway's IPC socket, for a connection of one's own such as SwayWindowEvents.
     const std::string& IpcSocketPath() const { return ipcSocket_; }
 
     // Runs one command on sway's IPC socket and returns once sway has carried it out;
