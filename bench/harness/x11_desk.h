@@ -27,7 +27,7 @@ public:
     void Ping();
     void AwaitAnswer(std::chrono::seconds timeout);
 
-    // Paints and answers a ping.
+    // Until the window's pixels are no longer the server's black, then a ping answered.
     void AwaitPainted(std::chrono::seconds timeout) override;
     // Raises the window above the others and gives it the keyboard, as a user's click would.
     void PointAtKresli2() override;
