@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Pestrol and its baselines optimised, and prints the table of bench/README.md.
+# Builds Pestrol and its baselines optimised, and prints the two tables of bench/README.md.
 # Usage: bench/run.sh [REPEATS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -10,4 +10,4 @@ if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
     exec "$root/build/src/Pestrol"
 fi
 echo "No display here: running Pestrol on a virtual X server."
-"$root/build/tools/pestrol-headless-run" "$root/build/src/Pestrol" "$root/build/pestrol-after-kresli2.png"
+"$root/build/tools/headless_run/pestrol-headless-run" "$root/build/src/Pestrol" "$root/build/pestrol-after-kresli2.png"

@@ -1,16 +1,15 @@
-#include "wayland_figures.h"
+#include "figures.h"
 
+#include "measurements.h"
 #include "probe_failure.h"
-#include "wayland_measurements.h"
-
-#include <cstdio>
+#include "wayland_desk.h"
 
 namespace Bench {
 namespace {
 
-void progress(const char* what)
+void progress(const std::string& what)
 {
-    std::fprintf(stderr, "bench: on a headless sway, %s\n", what);
+    Progress("on a headless sway, " + what);
 }
 
 // Where the two windows lie on the bench's output, side by side.
@@ -19,16 +18,17 @@ const int rawRunX = 720;
 
 // Once, after the first run of each, the raw run's picture must be Pestrol's, pixel for
 // pixel: at scale 1, where the raw run's buffer is shown as it is.
-void measureDrawRuns(WaylandDesk& desk, const WaylandPrograms& programs, int repeats, std::vector<double>& pestrolRunMs,
-                     std::vector<double>& rawRunMs)
+void measureDrawRuns(WaylandDesk& desk, const Programs& programs, int repeats, RunFigures& pestrolRuns, RunFigures& rawRuns)
 {
-    RunWindow pestrol(desk, programs.pestrol, pestrolX, 0);
-    RunWindow rawRun(desk, programs.rawRun, rawRunX, 0);
+    WaylandProgram pestrol(desk, programs.pestrol.name, {programs.pestrol.path}, {});
+    pestrol.PlaceAt(pestrolX, 0);
+    WaylandProgram rawRun(desk, programs.rawWaylandRun.name, {programs.rawWaylandRun.path}, {});
+    rawRun.PlaceAt(rawRunX, 0);
     for (int run = 0; run < repeats; ++run) {
-        pestrolRunMs.push_back(pestrol.TimeDrawRun());
-        rawRunMs.push_back(rawRun.TimeDrawRun());
-        if (run == 0 && desk.scale == 1 && rawRun.Picture().rgb != pestrol.Picture().rgb)
-            throw ProbeFailed(programs.rawRun.name, "its picture after a run is not Pestrol's");
+        TimeDrawRun(pestrol, pestrolRuns);
+        TimeDrawRun(rawRun, rawRuns);
+        if (run == 0 && desk.Scale() == 1 && rawRun.Picture().rgb != pestrol.Picture().rgb)
+            throw ProbeFailed(programs.rawWaylandRun.name, "its picture after a run is not Pestrol's");
     }
     pestrol.Close();
     rawRun.Close();
@@ -36,43 +36,55 @@ void measureDrawRuns(WaylandDesk& desk, const WaylandPrograms& programs, int rep
 
 } // namespace
 
-WaylandFigures MeasureOnWayland(const WaylandPrograms& programs, int repeats, const std::string& fontConfig,
-                                const std::string& scratch)
+std::vector<Row> MeasureOnWayland(const Programs& programs, int repeats, const std::string& fontConfig, const std::string& scratch)
 {
     WaylandDesk desk(fontConfig, scratch);
-    WaylandFigures figures;
+    const Program& pestrol = programs.pestrol;
+    const Program& direct = programs.directQtWindow;
 
     progress("start-up");
-    const auto startups = WaylandStartupTimes(desk, {programs.pestrol, programs.directQtWindow}, repeats * 3);
-    figures.pestrolStartupMs = startups[0];
-    figures.directStartupMs = startups[1];
+    const auto startups = StartupTimes(desk, {pestrol, direct}, repeats * 3);
 
     progress("instructions until shown");
+    std::vector<double> pestrolInstructions, directInstructions;
     for (int i = 0; i < 5; ++i) {
-        figures.pestrolInstructions.push_back(WaylandInstructionsToShown(desk, programs.pestrol) / 1e6);
-        figures.directInstructions.push_back(WaylandInstructionsToShown(desk, programs.directQtWindow) / 1e6);
+        pestrolInstructions.push_back(InstructionsToShown(desk, pestrol));
+        directInstructions.push_back(InstructionsToShown(desk, direct));
     }
 
     progress("peak resident memory");
+    std::vector<double> pestrolRss, directRss;
     for (int i = 0; i < 3; ++i) {
-        figures.pestrolResidentMb.push_back(WaylandPeakResidentMegabytes(desk, programs.pestrol));
-        figures.directResidentMb.push_back(WaylandPeakResidentMegabytes(desk, programs.directQtWindow));
+        pestrolRss.push_back(PeakResidentMegabytes(desk, pestrol));
+        directRss.push_back(PeakResidentMegabytes(desk, direct));
     }
 
     progress("draw runs");
-    measureDrawRuns(desk, programs, repeats, figures.pestrolRunMs, figures.rawRunMs);
+    RunFigures pestrolRuns, rawRuns, pestrolScaledRuns, rawScaledRuns;
+    measureDrawRuns(desk, programs, repeats, pestrolRuns, rawRuns);
     {
         progress("draw runs at output scale 1.25");
         WaylandDesk scaled(fontConfig, scratch, 1.25);
-        measureDrawRuns(scaled, programs, repeats, figures.pestrolScaledRunMs, figures.rawScaledRunMs);
+        measureDrawRuns(scaled, programs, repeats, pestrolScaledRuns, rawScaledRuns);
     }
 
     progress("one fill");
+    std::vector<double> layerFills, rawFills;
     for (int run = 0; run < repeats; ++run) {
-        figures.layerFillMs.push_back(WaylandFillTimes(desk, programs.layerFill, 1).front());
-        figures.rawFillMs.push_back(WaylandFillTimes(desk, programs.rawRun, 1).front());
+        layerFills.push_back(FillTimes(desk, programs.layerFill, 1).front());
+        rawFills.push_back(FillTimes(desk, programs.rawWaylandRun, 1).front());
     }
-    return figures;
+
+    return {
+        Compared("start-up, fork to sway's window event, over the direct Qt window", startups[0], startups[1], "ms", "<= 1.05"),
+        Compared("instructions, process start to sway's window event, over the direct Qt window", InMillions(pestrolInstructions),
+                 InMillions(directInstructions), "M", "<= 1.01", 2),
+        Compared("peak resident memory, over the direct Qt window", pestrolRss, directRss, "MB", "<= 1.05"),
+        Compared("draw run, release of the click to the frame of the last fill, over the raw Wayland run", pestrolRuns.wallMs,
+                 rawRuns.wallMs, "ms", "<= 1.01"),
+        Compared("draw run at output scale 1.25, the same", pestrolScaledRuns.wallMs, rawScaledRuns.wallMs, "ms", "<= 1.01"),
+        Compared("one fill, the platform layer's over the raw Wayland run's", layerFills, rawFills, "ms", "(reported)"),
+    };
 }
 
 } // namespace Bench

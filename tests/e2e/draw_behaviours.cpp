@@ -48,7 +48,7 @@ void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse()
     auto pestrol = StartShown({}, scale);
     QVERIFY(pestrol);
     QCOMPARE(pestrol->ClientSize(), ClientSize);
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    const Drivers::Pixels before = pestrol->Read(AboveTheControls);
     QCOMPARE(before.width, AboveTheControls.width() * scale);
 
     // Not timed with the run: the pointer's first entry into the window, where the toolkit
@@ -59,7 +59,7 @@ void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     const qint64 took = run.elapsed();
-    const XDriver::Pixels afterOneRun = pestrol->Read(AboveTheControls);
+    const Drivers::Pixels afterOneRun = pestrol->Read(AboveTheControls);
     CheckPicture(before, afterOneRun, AtScale(FirstRectangle, scale), AtScale(SecondRectangle, scale));
     if (QTest::currentTestFailed())
         return;
@@ -96,7 +96,7 @@ void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
         QSKIP("this session runs only Pestrol");
     Launch painting;
     painting.program = QStringLiteral(TOOLKIT_PAINTED_RUN);
-    XDriver::Pixels painted;
+    Drivers::Pixels painted;
     {
         auto toolkit = StartScaled(painting, means, scale);
         QVERIFY2(toolkit, "the toolkit's own painting did not show");
@@ -126,9 +126,9 @@ void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
 void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt_data()
 {
     QTest::addColumn<int>("alpha");
-    QTest::addColumn<XDriver::Rgb>("covered");
+    QTest::addColumn<Drivers::Rgb>("covered");
     QTest::newRow("opaque") << 255 << Green;
-    QTest::newRow("half") << 128 << XDriver::Rgb {162, 90, 0};
+    QTest::newRow("half") << 128 << Drivers::Rgb {162, 90, 0};
     QTest::newRow("transparent") << 0 << Red;
 }
 
@@ -136,7 +136,7 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt_data()
 void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
 {
     QFETCH(int, alpha);
-    QFETCH(XDriver::Rgb, covered);
+    QFETCH(Drivers::Rgb, covered);
     if (!RunsTestPrograms())
         QSKIP("this session runs only Pestrol");
     Launch blending;
@@ -148,11 +148,11 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
     QVERIFY(shown->Answers());
     const QRect red = OneBlend::RedRectangle.translated(PictureBox.topLeft());
     const QRect green = OneBlend::GreenRectangle.translated(PictureBox.topLeft());
-    const XDriver::Pixels seen = shown->Read(red);
+    const Drivers::Pixels seen = shown->Read(red);
     for (int y = 0; y < seen.height; ++y) {
         for (int x = 0; x < seen.width; ++x) {
             const QPoint at = red.topLeft() + QPoint(x, y);
-            const XDriver::Rgb expected = green.contains(at) ? covered : Red;
+            const Drivers::Rgb expected = green.contains(at) ? covered : Red;
             QVERIFY2(Near(seen.At(x, y), expected, 1), qPrintable(QStringLiteral("%1 rather than %2 at %3,%4")
                                                                     .arg(Describe(seen.At(x, y)), Describe(expected))
                                                                     .arg(at.x())
@@ -177,7 +177,7 @@ void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
     const QRect leftHalf(Button1.topLeft(), QSize(Button1.width() / 2 - 2, Button1.height()));
     const auto kresliIsBlank = [&] {
         const auto button = shown->Settled(leftHalf);
-        return button && CountOf(*button, XDriver::Rgb {0, 0, 0}) == 0;
+        return button && CountOf(*button, Drivers::Rgb {0, 0, 0}) == 0;
     };
     shown->Click(Button2);
     QVERIFY(shown->Answers());
@@ -194,7 +194,7 @@ void DrawBehaviours::duringARunTheShownPictureIsExact()
 {
     auto pestrol = StartShown({}, 1);
     QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    const Drivers::Pixels before = pestrol->Read(AboveTheControls);
     QElapsedTimer run;
     run.start();
     QVERIFY2(StartRun(*pestrol), "the second rectangle did not show");

@@ -4,13 +4,13 @@
 
 namespace E2E {
 
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, const QRect& first, const QRect& second)
+void CheckPicture(const Drivers::Pixels& before, const Drivers::Pixels& after, const QRect& first, const QRect& second)
 {
     QCOMPARE(after.width, before.width);
     QCOMPARE(after.height, before.height);
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
-            const XDriver::Rgb& shown = after.At(x, y);
+            const Drivers::Rgb& shown = after.At(x, y);
             const QPoint at(x, y);
             if (second.contains(at))
                 QVERIFY2(Near(shown, Green, 1), qPrintable(QStringLiteral("second rectangle at %1,%2: %3").arg(x).arg(y).arg(Describe(shown))));
@@ -22,7 +22,7 @@ void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, c
     }
 }
 
-void CheckPictureAgainst(const XDriver::Pixels& toolkitPainted, const XDriver::Pixels& shown)
+void CheckPictureAgainst(const Drivers::Pixels& toolkitPainted, const Drivers::Pixels& shown)
 {
     QCOMPARE(shown.width, toolkitPainted.width);
     QCOMPARE(shown.height, toolkitPainted.height);
@@ -30,8 +30,8 @@ void CheckPictureAgainst(const XDriver::Pixels& toolkitPainted, const XDriver::P
     QString first;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-            const XDriver::Rgb& expected = toolkitPainted.At(x, y);
-            const XDriver::Rgb& seen = shown.At(x, y);
+            const Drivers::Rgb& expected = toolkitPainted.At(x, y);
+            const Drivers::Rgb& seen = shown.At(x, y);
             if (expected == Red ? seen == Red : Near(seen, expected, 1))
                 continue;
             if (wrong++ == 0)
@@ -59,7 +59,7 @@ bool StartRun(Pestrol& pestrol)
     return true;
 }
 
-void CheckPictureDuringTheRun(Pestrol& pestrol, const XDriver::Pixels& before, const QElapsedTimer& run)
+void CheckPictureDuringTheRun(Pestrol& pestrol, const Drivers::Pixels& before, const QElapsedTimer& run)
 {
     for (const qint64 at : {1000, 2500, 4000}) {
         while (run.elapsed() < at)

@@ -9,8 +9,8 @@
 
 namespace E2E {
 
-inline constexpr XDriver::Rgb Red {255, 0, 0};
-inline constexpr XDriver::Rgb Green {70, 180, 0};
+inline constexpr Drivers::Rgb Red {255, 0, 0};
+inline constexpr Drivers::Rgb Green {70, 180, 0};
 
 inline constexpr QRect FirstRectangle = RunRectangles::First;
 inline constexpr QRect SecondRectangle = RunRectangles::Second;
@@ -30,13 +30,13 @@ constexpr QRect AtScale(const QRect& area, int scale)
 // Checks every pixel of what was shown before a run against what is shown after it, both
 // read from the same area, where the run's rectangles lie at first and second. Fails the
 // current test.
-void CheckPicture(const XDriver::Pixels& before, const XDriver::Pixels& after, const QRect& first = FirstRectangle,
+void CheckPicture(const Drivers::Pixels& before, const Drivers::Pixels& after, const QRect& first = FirstRectangle,
                   const QRect& second = SecondRectangle);
 
 // Checks every pixel that a run shows against the same area of the toolkit's own painting
 // of the run's rectangles, read from the same server at the same scale: the red exactly, the
 // rest within the rounding of the blends. Fails the current test.
-void CheckPictureAgainst(const XDriver::Pixels& toolkitPainted, const XDriver::Pixels& shown);
+void CheckPictureAgainst(const Drivers::Pixels& toolkitPainted, const Drivers::Pixels& shown);
 
 bool IsGreenAt(Pestrol& pestrol, QPoint at);
 
@@ -48,6 +48,6 @@ bool StartRun(Pestrol& pestrol);
 // each read shows what the fills so far have made. The last read ends inside the run's
 // 5.12 s of pauses even when a screenshot takes 0.35 s, as on a busy machine. Fails the
 // current test.
-void CheckPictureDuringTheRun(Pestrol& pestrol, const XDriver::Pixels& before, const QElapsedTimer& run);
+void CheckPictureDuringTheRun(Pestrol& pestrol, const Drivers::Pixels& before, const QElapsedTimer& run);
 
 } // namespace E2E

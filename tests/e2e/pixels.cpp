@@ -7,12 +7,12 @@
 
 namespace E2E {
 
-std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read)
+std::optional<Drivers::Pixels> SettledPixels(const std::function<Drivers::Pixels()>& read)
 {
-    XDriver::Pixels last = read();
+    Drivers::Pixels last = read();
     for (int attempt = 0; attempt < 100; ++attempt) {
         QThread::msleep(30);
-        XDriver::Pixels now = read();
+        Drivers::Pixels now = read();
         if (now.rgb == last.rgb)
             return now;
         last = std::move(now);
@@ -20,7 +20,7 @@ std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels
     return std::nullopt;
 }
 
-QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background)
+QRect BoundingBoxOfOthers(const Drivers::Pixels& pixels, const Drivers::Rgb& background)
 {
     QRect box;
     for (int y = 0; y < pixels.height; ++y)
@@ -30,17 +30,17 @@ QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& bac
     return box;
 }
 
-int CountOf(const XDriver::Pixels& pixels, const XDriver::Rgb& colour)
+int CountOf(const Drivers::Pixels& pixels, const Drivers::Rgb& colour)
 {
     return static_cast<int>(std::count(pixels.rgb.begin(), pixels.rgb.end(), colour));
 }
 
-bool Near(const XDriver::Rgb& a, const XDriver::Rgb& b, int tolerance)
+bool Near(const Drivers::Rgb& a, const Drivers::Rgb& b, int tolerance)
 {
     return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance && std::abs(a.blue - b.blue) <= tolerance;
 }
 
-QString Describe(const XDriver::Rgb& colour)
+QString Describe(const Drivers::Rgb& colour)
 {
     return QStringLiteral("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue);
 }

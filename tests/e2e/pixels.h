@@ -13,11 +13,11 @@ namespace E2E {
 // What read gives once two reads 30 ms apart agree; nothing when they still differ after a
 // hundred reads, 3 s and more. A shown window settles at the first or second, in at most
 // 0.7 s under ASan with four tests on two cores.
-std::optional<XDriver::Pixels> SettledPixels(const std::function<XDriver::Pixels()>& read);
-QRect BoundingBoxOfOthers(const XDriver::Pixels& pixels, const XDriver::Rgb& background);
-int CountOf(const XDriver::Pixels& pixels, const XDriver::Rgb& colour);
-bool Near(const XDriver::Rgb& a, const XDriver::Rgb& b, int tolerance);
+std::optional<Drivers::Pixels> SettledPixels(const std::function<Drivers::Pixels()>& read);
+QRect BoundingBoxOfOthers(const Drivers::Pixels& pixels, const Drivers::Rgb& background);
+int CountOf(const Drivers::Pixels& pixels, const Drivers::Rgb& colour);
+bool Near(const Drivers::Rgb& a, const Drivers::Rgb& b, int tolerance);
 // "(red, green, blue)", for messages.
-QString Describe(const XDriver::Rgb& colour);
+QString Describe(const Drivers::Rgb& colour);
 
 } // namespace E2E

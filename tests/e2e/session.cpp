@@ -17,26 +17,26 @@ std::vector<std::string> commandOf(const Launch& launch)
 
 } // namespace
 
-XDriver::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
+Drivers::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
                                           std::vector<std::string> own)
 {
-    XDriver::ClientEnvironment environment {std::move(display), std::move(runtimeDir), launch.fontConfig.toStdString(), std::move(own)};
+    Drivers::ClientEnvironment environment {std::move(display), std::move(runtimeDir), launch.fontConfig.toStdString(), std::move(own)};
     for (const QString& change : launch.environment)
         environment.extra.push_back(change.toStdString());
     return environment;
 }
 
-Pestrol::Pestrol(const XDriver::ClientEnvironment& environment, const Launch& launch)
+Pestrol::Pestrol(const Drivers::ClientEnvironment& environment, const Launch& launch)
     : process_(commandOf(launch), environment, launch.readErrors, launch.inChild)
 {
 }
 
-XDriver::Pixels Pestrol::ReadClient()
+Drivers::Pixels Pestrol::ReadClient()
 {
     return Read(QRect(QPoint(0, 0), ClientSize()));
 }
 
-std::optional<XDriver::Pixels> Pestrol::Settled(const QRect& area)
+std::optional<Drivers::Pixels> Pestrol::Settled(const QRect& area)
 {
     return SettledPixels([&] { return Read(area); });
 }

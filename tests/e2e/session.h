@@ -46,7 +46,7 @@ public:
     // mapped, and its pixels have settled.
     virtual bool Shown() = 0;
     virtual QSize ClientSize() = 0;
-    virtual XDriver::Pixels Read(const QRect& area) = 0;
+    virtual Drivers::Pixels Read(const QRect& area) = 0;
     // Presses and releases the first button over the middle of control.
     virtual void Click(const QRect& control) = 0;
     // Waits for the event loop to have handled what was sent before, and painted what that
@@ -57,9 +57,9 @@ public:
     // The close request, as from the window's close button.
     virtual void RequestClose() = 0;
 
-    XDriver::Pixels ReadClient();
+    Drivers::Pixels ReadClient();
     // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
-    std::optional<XDriver::Pixels> Settled(const QRect& area);
+    std::optional<Drivers::Pixels> Settled(const QRect& area);
     // The exit status, or -1 when the process was still running at the deadline or was
     // ended by a signal.
     int WaitForExit(int timeoutMs = 30000);
@@ -73,7 +73,7 @@ public:
     long Pid() const { return static_cast<long>(process_.Pid()); }
 
 protected:
-    Pestrol(const XDriver::ClientEnvironment& environment, const Launch& launch);
+    Pestrol(const Drivers::ClientEnvironment& environment, const Launch& launch);
     XDriver::ClientProcess& Process() { return process_; }
 
 private:
@@ -96,7 +96,7 @@ public:
 };
 
 // The environment a session gives a client: its own, then the launch's changes.
-XDriver::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
+Drivers::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
                                           std::vector<std::string> own);
 
 } // namespace E2E

@@ -142,7 +142,7 @@ void DrawTest::afterTheFillConnectionIsKilledTheNextRunPaintsAndSaysSoOnce()
     session_.X().MapWindowOver(pestrol->Window(), 0, 0, AboveTheControls.width(), AboveTheControls.height());
     session_.X().DestroyCover();
     QVERIFY(pestrol->Answers());
-    const std::optional<XDriver::Pixels> before = pestrol->Settled(AboveTheControls);
+    const std::optional<Drivers::Pixels> before = pestrol->Settled(AboveTheControls);
     QVERIFY(before);
     QCOMPARE(CountOf(*before, Red), 0);
 
@@ -173,7 +173,7 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    const Drivers::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
     XDriver::XClient& x = session_.X();
     QVERIFY(StartRun(*pestrol));
 
@@ -184,11 +184,11 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     x.DestroyCover();
     // Time enough to repaint for a window whose event loop ran, still inside the run.
     QTest::qSleep(300);
-    const XDriver::Pixels duringRun = pestrol->Read(covered);
+    const Drivers::Pixels duringRun = pestrol->Read(covered);
     QVERIFY2(CountOf(duringRun, Red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
 
     QVERIFY(pestrol->Answers());
-    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(covered);
+    const std::optional<Drivers::Pixels> repainted = pestrol->Settled(covered);
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), covered.width() * covered.height());
     QCOMPARE(pestrol->Read(QRect(FirstRectangle.bottomLeft(), QSize(1, 1))).At(0, 0), Red);

@@ -69,7 +69,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    const XDriver::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    const Drivers::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
@@ -81,7 +81,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
     const QRect both = FirstRectangle | SecondRectangle;
-    const std::optional<XDriver::Pixels> repainted = pestrol->Settled(both);
+    const std::optional<Drivers::Pixels> repainted = pestrol->Settled(both);
     QVERIFY(repainted);
     QCOMPARE(CountOf(*repainted, background), repainted->width * repainted->height);
 }
@@ -102,7 +102,7 @@ void DrawOnWaylandTest::whyAFillGoesThroughTheToolkitIsSaidWhenAsked()
     QVERIFY(pestrol);
     // The window's content lies lower by the title bar the toolkit draws: "kresli2" is found
     // by its top edge, below the picture box's background.
-    const XDriver::Pixels column = pestrol->Read(QRect(Button2.center().x(), Button2.top() - 4, 1, 80));
+    const Drivers::Pixels column = pestrol->Read(QRect(Button2.center().x(), Button2.top() - 4, 1, 80));
     int lower = 0;
     while (lower + 4 < column.height && column.At(0, lower + 4) == column.At(0, 0))
         ++lower;

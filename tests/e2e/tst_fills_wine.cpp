@@ -29,7 +29,7 @@ void FillsUnderWineTest::eachFillIsOnTheServerBeforeItsPauseEnds()
     steps.program = QStringLiteral(FILL_STEPS_EXE);
     auto shown = session_.StartShown(steps);
     QVERIFY(shown);
-    const std::array<XDriver::Rgb, 3> colours {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}};
+    const std::array<Drivers::Rgb, 3> colours {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}};
     const QPoint middle = PictureBox.topLeft() + QPoint(100, 75);
     std::array<qint64, 3> seenAt {-1, -1, -1};
     QElapsedTimer clock;
@@ -37,7 +37,7 @@ void FillsUnderWineTest::eachFillIsOnTheServerBeforeItsPauseEnds()
     clock.start();
     // Each colour stays 1.5 s; a read of one pixel takes well under 10 ms.
     while (seenAt.back() < 0 && clock.elapsed() < 8000) {
-        const XDriver::Rgb pixel = shown->Read(QRect(middle, QSize(1, 1))).At(0, 0);
+        const Drivers::Rgb pixel = shown->Read(QRect(middle, QSize(1, 1))).At(0, 0);
         for (std::size_t i = 0; i < colours.size(); ++i) {
             if (seenAt[i] < 0 && pixel == colours[i])
                 seenAt[i] = clock.elapsed();

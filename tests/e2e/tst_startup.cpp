@@ -78,8 +78,8 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     session_.X().PlaceAt(first->Window(), 0, 0);
     session_.X().PlaceAt(second->Window(), ClientSize.width() + 40, 0);
     QVERIFY(first->Answers() && second->Answers());
-    const std::optional<XDriver::Pixels> firstBefore = first->Settled(TextR);
-    const std::optional<XDriver::Pixels> secondBefore = second->Settled(TextR);
+    const std::optional<Drivers::Pixels> firstBefore = first->Settled(TextR);
+    const std::optional<Drivers::Pixels> secondBefore = second->Settled(TextR);
     QVERIFY(firstBefore && secondBefore);
 
     session_.X().Focus(first->Window());

@@ -49,12 +49,12 @@ const QSize largeScreen {1600, 1200};
 const QSize smallScreen {800, 600};
 const QSize screenSmallerThanTheLayout {640, 480};
 
-XDriver::Rgb backgroundOf(XPestrol& pestrol)
+Drivers::Rgb backgroundOf(XPestrol& pestrol)
 {
     return pestrol.Read(QRect(2, 2, 1, 1)).At(0, 0);
 }
 
-bool isDark(const XDriver::Rgb& rgb)
+bool isDark(const Drivers::Rgb& rgb)
 {
     return rgb.red + rgb.green + rgb.blue < 200;
 }
@@ -62,7 +62,7 @@ bool isDark(const XDriver::Rgb& rgb)
 // The width of the text shown in a field, frame and margins left out.
 int textWidth(XPestrol& pestrol, const QRect& field)
 {
-    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
+    const Drivers::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
     int left = inside.width, right = -1;
     for (int y = 0; y < inside.height; ++y)
         for (int x = 0; x < inside.width; ++x)
@@ -142,7 +142,7 @@ void WindowTest::layoutFollowsTheFontCell()
 
     QCOMPARE(pestrol->ClientSize(), placement.clientSize);
 
-    const XDriver::Rgb background = backgroundOf(*pestrol);
+    const Drivers::Rgb background = backgroundOf(*pestrol);
     auto boxWithin = [&](const QRect& area) {
         const QRect box = BoundingBoxOfOthers(pestrol->Read(area), background);
         return box.isNull() ? box : box.translated(area.topLeft());
@@ -187,7 +187,7 @@ void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
 {
     auto pestrol = smallScreen_.StartShown({QStringLiteral(FONTS_7X16), {}, {}});
     QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->Read(shrunkToFit.pictureBox);
+    const Drivers::Pixels before = pestrol->Read(shrunkToFit.pictureBox);
 
     pestrol->Click(shrunkToFit.button2);
     QVERIFY(pestrol->Answers());
@@ -214,7 +214,7 @@ void WindowTest::keysThatClickAFocusedButton()
     // From "kresli", the fourth Tab reaches "kresli2".
     for (int tab = 0; tab < 4; ++tab)
         pestrol->Press("Tab");
-    const XDriver::Pixels before = pestrol->Read(PictureBox);
+    const Drivers::Pixels before = pestrol->Read(PictureBox);
 
     pestrol->Press(key.toStdString());
     QVERIFY(pestrol->Answers());
@@ -278,13 +278,13 @@ void WindowTest::clickOnKresliChangesNothing()
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
     const QRect watched(0, 0, E2E::ClientSize.width(), Button1.top() - 1);
-    const XDriver::Pixels pictureBefore = pestrol->Read(watched);
-    const XDriver::Pixels fieldsBefore = pestrol->Read(TextR.united(TextB));
+    const Drivers::Pixels pictureBefore = pestrol->Read(watched);
+    const Drivers::Pixels fieldsBefore = pestrol->Read(TextR.united(TextB));
 
     pestrol->Click(Button1);
     QVERIFY(pestrol->Answers());
 
-    const std::optional<XDriver::Pixels> picture = pestrol->Settled(watched);
+    const std::optional<Drivers::Pixels> picture = pestrol->Settled(watched);
     QVERIFY(picture && picture->rgb == pictureBefore.rgb);
     QVERIFY(pestrol->Read(TextR.united(TextB)).rgb == fieldsBefore.rgb);
 }
@@ -293,13 +293,13 @@ void WindowTest::controlsKeepTheirPlaceWhenTheWindowGrows()
 {
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
-    const XDriver::Pixels before = pestrol->ReadClient();
+    const Drivers::Pixels before = pestrol->ReadClient();
 
     session_.X().Resize(pestrol->Window(), 900, 700);
     QVERIFY(pestrol->Answers());
     QCOMPARE(pestrol->ClientSize(), QSize(900, 700));
 
-    const std::optional<XDriver::Pixels> after = pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize));
+    const std::optional<Drivers::Pixels> after = pestrol->Settled(QRect(QPoint(0, 0), E2E::ClientSize));
     QVERIFY(after && after->rgb == before.rgb);
 }
 
@@ -321,7 +321,7 @@ void WindowTest::commandLineArgumentsAreIgnored_data()
 void WindowTest::commandLineArgumentsAreIgnored()
 {
     QFETCH(QStringList, arguments);
-    XDriver::Pixels plain;
+    Drivers::Pixels plain;
     {
         auto pestrol = session_.StartShown();
         QVERIFY(pestrol);

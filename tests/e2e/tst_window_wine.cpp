@@ -11,7 +11,7 @@ using namespace E2E;
 
 namespace {
 
-bool isDark(const XDriver::Rgb& rgb)
+bool isDark(const Drivers::Rgb& rgb)
 {
     return rgb.red + rgb.green + rgb.blue < 300;
 }
@@ -19,7 +19,7 @@ bool isDark(const XDriver::Rgb& rgb)
 // The width of the text shown in a field, frame and margins left out.
 int textWidth(XPestrol& pestrol, const QRect& field)
 {
-    const XDriver::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
+    const Drivers::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
     int left = inside.width, right = -1;
     for (int y = 0; y < inside.height; ++y)
         for (int x = 0; x < inside.width; ++x)
@@ -97,7 +97,7 @@ void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi()
     if (!testFont)
         return;
     // "kresli2" is where the layout puts it: its click paints the run's picture.
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    const Drivers::Pixels before = pestrol->Read(AboveTheControls);
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     CheckPicture(before, pestrol->Read(AboveTheControls), AtScale(FirstRectangle, dpi / 96), AtScale(SecondRectangle, dpi / 96));
@@ -156,7 +156,7 @@ void WindowUnderWineTest::keysThatClickAFocusedButton()
     QVERIFY(pestrol);
     for (int tab = 0; tab < 4; ++tab)
         pestrol->Press("Tab");
-    const XDriver::Pixels before = pestrol->Read(AboveTheControls);
+    const Drivers::Pixels before = pestrol->Read(AboveTheControls);
     pestrol->Press(key.toStdString());
     QVERIFY(pestrol->Answers());
     if (clicks)

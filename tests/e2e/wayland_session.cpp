@@ -22,7 +22,7 @@ std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
         launch);
 }
 
-WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const XDriver::ClientEnvironment& environment,
+WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const Drivers::ClientEnvironment& environment,
                                const Launch& launch)
     : Pestrol(environment, launch), compositor_(compositor)
 {
@@ -55,7 +55,7 @@ QSize WaylandPestrol::ClientSize()
     return {view.width, view.height};
 }
 
-XDriver::Pixels WaylandPestrol::Read(const QRect& area)
+Drivers::Pixels WaylandPestrol::Read(const QRect& area)
 {
     return compositor_.Grab(view_.x + area.x(), view_.y + area.y(), area.width(), area.height());
 }
@@ -77,7 +77,7 @@ bool WaylandPestrol::Answers(int timeoutMs)
 {
     // The left end of the button, clear of the cursor that the compositor shows in the middle.
     const QRect watched(Button1.topLeft(), QSize(Button1.width() / 3, Button1.height()));
-    const auto lookChanges = [&](const XDriver::Pixels& from) {
+    const auto lookChanges = [&](const Drivers::Pixels& from) {
         const QDeadlineTimer deadline(timeoutMs);
         do {
             if (Read(watched).rgb != from.rgb)
@@ -86,11 +86,11 @@ bool WaylandPestrol::Answers(int timeoutMs)
         } while (!deadline.hasExpired());
         return false;
     };
-    const XDriver::Pixels away = Read(watched);
+    const Drivers::Pixels away = Read(watched);
     MoveTo(Button1.center());
     if (!lookChanges(away))
         return false;
-    const XDriver::Pixels hovered = Read(watched);
+    const Drivers::Pixels hovered = Read(watched);
     compositor_.Command("seat - cursor set 0 0");
     return lookChanges(hovered) && Read(watched).rgb == away.rgb;
 }

@@ -15,11 +15,11 @@ namespace E2E {
 // Pestrol on the test's compositor, clicked through its virtual pointer.
 class WaylandPestrol : public Pestrol {
 public:
-    WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const XDriver::ClientEnvironment& environment, const Launch& launch);
+    WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const Drivers::ClientEnvironment& environment, const Launch& launch);
 
     bool Shown() override;
     QSize ClientSize() override;
-    XDriver::Pixels Read(const QRect& area) override;
+    Drivers::Pixels Read(const QRect& area) override;
     void Click(const QRect& control) override;
     // The pointer goes over "kresli" and away again, and each time the button is drawn anew.
     bool Answers(int timeoutMs = 30000) override;
@@ -47,7 +47,7 @@ public:
 private:
     WayDriver::HeadlessCompositor compositor_;
     WayDriver::VirtualPointer pointer_;
-    XDriver::RuntimeDirectory runtimeDir_;
+    Drivers::RuntimeDirectory runtimeDir_;
 };
 
 } // namespace E2E

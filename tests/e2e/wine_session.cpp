@@ -18,10 +18,10 @@ std::string prefixFor(int dpi)
 WineSession::WineSession(int dpi) : dpi_(dpi)
 {
     windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
-                           XDriver::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
+                           Drivers::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
 }
 
-WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
+WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
     : XPestrol(x, scale, environment, launch), x_(x)
 {
 }

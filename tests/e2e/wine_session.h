@@ -10,7 +10,7 @@ namespace E2E {
 // Pestrol.exe under Wine, driven as on X11 but for how it is seen to answer.
 class WinePestrol : public XPestrol {
 public:
-    WinePestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
+    WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch);
 
     // Wine's windows leave no uncovered corner for the program to repaint (the server fills
     // it at once), so the window is pinged instead. Wine answers a ping as it reads the
@@ -39,7 +39,7 @@ public:
 
 private:
     XSession session_;
-    XDriver::RuntimeDirectory runtimeDir_;
+    Drivers::RuntimeDirectory runtimeDir_;
     std::optional<XDriver::ClientProcess> windowManager_;
     int dpi_;
 };

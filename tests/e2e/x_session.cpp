@@ -29,7 +29,7 @@ std::unique_ptr<XPestrol> XSession::Start(const Launch& launch)
     return std::make_unique<XPestrol>(*x_, scale_, EnvironmentFor(launch, display_.Name(), runtimeDir_.Path(), own), launch);
 }
 
-XPestrol::XPestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch)
+XPestrol::XPestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
     : Pestrol(environment, launch), x_(x), scale_(scale)
 {
 }
@@ -53,7 +53,7 @@ QSize XPestrol::ClientSize()
     return (QSizeF(geometry.width, geometry.height) / scale_).toSize();
 }
 
-XDriver::Pixels XPestrol::Read(const QRect& area)
+Drivers::Pixels XPestrol::Read(const QRect& area)
 {
     const QRect read = onServer(area);
     return x_.Read(window_, read.x(), read.y(), read.width(), read.height());

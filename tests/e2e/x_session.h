@@ -12,11 +12,11 @@ namespace E2E {
 // Pestrol on the test's X server, driven through XTest.
 class XPestrol : public Pestrol {
 public:
-    XPestrol(XDriver::XClient& x, qreal scale, const XDriver::ClientEnvironment& environment, const Launch& launch);
+    XPestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch);
 
     bool Shown() override;
     QSize ClientSize() override;
-    XDriver::Pixels Read(const QRect& area) override;
+    Drivers::Pixels Read(const QRect& area) override;
     void Click(const QRect& control) override;
     // The server's repaint of a corner of the margin: the window covers it again only once
     // its event loop has handled all that came before, which the toolkit hands on in order.
@@ -58,7 +58,7 @@ public:
 private:
     XDriver::VirtualDisplay display_;
     std::unique_ptr<XDriver::XClient> x_;
-    XDriver::RuntimeDirectory runtimeDir_;
+    Drivers::RuntimeDirectory runtimeDir_;
     qreal scale_;
     std::string scaleVariable_;
 };

@@ -22,12 +22,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QImage toImage(const XDriver::Pixels& pixels)
+QImage toImage(const Drivers::Pixels& pixels)
 {
     QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x) {
-            const XDriver::Rgb& rgb = pixels.At(x, y);
+            const Drivers::Rgb& rgb = pixels.At(x, y);
             image.setPixel(x, y, qRgb(rgb.red, rgb.green, rgb.blue));
         }
     return image;
@@ -50,7 +50,7 @@ void run(const char* pestrolPath, const char* outputPath)
     try {
         XDriver::VirtualDisplay display;
         step = "making a runtime folder";
-        XDriver::RuntimeDirectory runtimeDir;
+        Drivers::RuntimeDirectory runtimeDir;
         step = "connecting to the virtual X server";
         XDriver::XClient x(display.Name());
         step = "starting Pestrol";

@@ -125,10 +125,8 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
         if (lock && ipc && fs::exists(lock->substr(0, lock->size() - 5))) {
             socket_ = lock->substr(0, lock->size() - 5);
             ipcSocket_ = *ipc;
-            if (const auto outputs = Message({"-t", "get_outputs"})) {
-                outputScale_ = QJsonDocument::fromJson(QByteArray::fromStdString(*outputs)).array().at(0)[QLatin1String("scale")].toDouble(1);
+            if (connectIpc())
                 return;
-            }
         }
         if (server_.Wait(0ms))
             break;
@@ -145,36 +143,46 @@ HeadlessCompositor::~HeadlessCompositor()
 
 void HeadlessCompositor::Stop()
 {
+    ipc_.reset();
     server_.Stop();
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
 }
 
-std::optional<std::string> HeadlessCompositor::Message(const std::vector<std::string>& arguments)
+bool HeadlessCompositor::connectIpc()
 {
-    // At most 0.5 s with four tests on two cores.
-    Launcher::Options options;
-    options.command = {"swaymsg", "-s", ipcSocket_};
-    options.command.insert(options.command.end(), arguments.begin(), arguments.end());
-    options.input = Launcher::Stream::Null();
-    options.error = Launcher::Stream::Null();
-    return Launcher::OutputOf(std::move(options), 10s);
+    try {
+        auto ipc = std::make_unique<SwayIpc>(ipcSocket_);
+        const QJsonArray outputs = QJsonDocument::fromJson(QByteArray::fromStdString(ipc->Outputs())).array();
+        outputScale_ = outputs.at(0)[QLatin1String("scale")].toDouble(1);
+        ipc_ = std::move(ipc);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 bool HeadlessCompositor::Command(const std::string& command)
 {
-    return Message({command}).has_value();
+    try {
+        return ipc_->Command(command);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 std::optional<View> HeadlessCompositor::FindView(long pid, const std::string& title)
 {
-    const std::optional<std::string> tree = Message({"-t", "get_tree"});
-    if (!tree)
+    std::string tree;
+    try {
+        tree = ipc_->Tree();
+    } catch (const std::runtime_error&) {
         return std::nullopt;
-    return findView(QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object(), pid, QString::fromStdString(title));
+    }
+    return findView(QJsonDocument::fromJson(QByteArray::fromStdString(tree)).object(), pid, QString::fromStdString(title));
 }
 
-XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
+Drivers::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
 {
     Launcher::Options options;
     // At the output's own scale, grim gives its pixels as they are; at its default, the next
@@ -184,7 +192,7 @@ XDriver::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
     options.environment.Set("WAYLAND_DISPLAY", socket_);
     options.input = Launcher::Stream::Null();
     options.error = Launcher::Stream::Null();
-    XDriver::Pixels pixels;
+    Drivers::Pixels pixels;
     // At most 0.35 s with four tests on two cores.
     const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), 10s);
     if (!ppm)

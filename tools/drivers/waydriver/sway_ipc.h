@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Bench {
+namespace WayDriver {
 
 // One connection to sway's IPC socket. Throws std::runtime_error when sway cannot be
 // reached or stops answering.
@@ -19,9 +19,11 @@ public:
     bool Command(const std::string& command);
     // The JSON of GET_TREE.
     std::string Tree();
+    // The JSON of GET_OUTPUTS.
+    std::string Outputs();
 
 protected:
-    enum Type : unsigned { RunCommand = 0, Subscribe = 2, GetTree = 4, WindowEvent = 0x80000003 };
+    enum Type : unsigned { RunCommand = 0, Subscribe = 2, GetOutputs = 3, GetTree = 4, WindowEvent = 0x80000003 };
     struct Message {
         unsigned type = 0;
         std::string payload;
@@ -40,7 +42,7 @@ private:
 struct NewWindow {
     long conId = 0;
     long pid = 0;
-    // When the bench read the event: sway sends it as it maps the window.
+    // When it was read here: sway sends it as it maps the window.
     std::chrono::steady_clock::time_point seen;
 };
 
@@ -53,4 +55,4 @@ public:
     std::optional<NewWindow> Next(std::chrono::steady_clock::time_point deadline);
 };
 
-} // namespace Bench
+} // namespace WayDriver

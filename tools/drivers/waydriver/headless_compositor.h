@@ -1,8 +1,10 @@
 #pragma once
 
 #include "child_process.h"
-#include "x_client.h"
+#include "screen_pixels.h"
+#include "sway_ipc.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,25 +33,28 @@ public:
 
     // The absolute path for WAYLAND_DISPLAY.
     const std::string& SocketPath() const { return socket_; }
-    // The path of sway's IPC socket, for SWAYSOCK.
+    // The path of sway's IPC socket, for a connection of one's own such as SwayWindowEvents.
     const std::string& IpcSocketPath() const { return ipcSocket_; }
 
-    // Runs one swaymsg command; false when sway refused it.
+    // Runs one command on sway's IPC socket and returns once sway has carried it out;
+    // false when sway refused it or no longer answers.
     bool Command(const std::string& command);
     std::optional<View> FindView(long pid, const std::string& title);
     // The output's pixels of that part of the layout, at the output's scale: at a scale that
     // splits pixels, every output pixel that the part touches.
-    XDriver::Pixels Grab(int x, int y, int width, int height);
+    Drivers::Pixels Grab(int x, int y, int width, int height);
 
 private:
     void Stop();
-    std::optional<std::string> Message(const std::vector<std::string>& arguments);
+    // Connects to sway's IPC socket once sway answers on it; false while it does not yet.
+    bool connectIpc();
 
     std::string directory_;
     std::string socket_;
     std::string ipcSocket_;
     double outputScale_ = 1;
     Launcher::Process server_;
+    std::unique_ptr<SwayIpc> ipc_;
 };
 
 } // namespace WayDriver

@@ -152,12 +152,12 @@ Geometry XClient::ClientGeometry(Window window)
     return {x, y, attributes.width, attributes.height};
 }
 
-Pixels XClient::Read(Window window, int x, int y, int width, int height)
+Drivers::Pixels XClient::Read(Window window, int x, int y, int width, int height)
 {
     XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image)
         throw std::runtime_error("cannot read the window's pixels");
-    Pixels pixels {width, height, {}};
+    Drivers::Pixels pixels {width, height, {}};
     pixels.rgb.reserve(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {

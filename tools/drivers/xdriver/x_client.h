@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screen_pixels.h"
+
 #include <chrono>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,22 +12,6 @@ namespace XDriver {
 
 // An X window's id.
 using Window = unsigned long;
-
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Pixels read back from the server, row by row.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> rgb;
-
-    const Rgb& At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
-};
 
 struct Geometry {
     int x;
@@ -57,7 +42,7 @@ public:
 
     // Client area: where it lies on the screen, and its size.
     Geometry ClientGeometry(Window window);
-    Pixels Read(Window window, int x, int y, int width, int height);
+    Drivers::Pixels Read(Window window, int x, int y, int width, int height);
 
     // Sends _NET_WM_PING and waits for the answer, which the toolkit gives from its event
     // loop. False when none came by the deadline.

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Bench {
+namespace WayDriver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -126,6 +126,11 @@ std::string SwayIpc::Tree()
     return request(GetTree, {});
 }
 
+std::string SwayIpc::Outputs()
+{
+    return request(GetOutputs, {});
+}
+
 SwayWindowEvents::SwayWindowEvents(const std::string& socketPath) : SwayIpc(socketPath)
 {
     if (!parsed(request(Subscribe, R"(["window"])")).value(QLatin1String("success")).toBool())
@@ -147,4 +152,4 @@ std::optional<NewWindow> SwayWindowEvents::Next(Clock::time_point deadline)
     return std::nullopt;
 }
 
-} // namespace Bench
+} // namespace WayDriver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desk.h"
+#include "table.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+// Pestrol and the programs it is measured against.
+struct Programs {
+    Program pestrol;
+    Program directQtWindow;
+    Program bareQtWindow;
+    Program rawX11Run;
+    Program rawWaylandRun;
+    Program layerFill;
+    Program surfaceWarmUp;
+};
+
+// Starts an Xvfb server of its own and measures the programs on it; a probe that fails
+// throws ProbeFailed.
+std::vector<Row> MeasureOnX11(const Programs& programs, int repeats, const std::string& fontConfig, const std::string& scratch);
+
+// Starts a headless sway of its own and measures the programs on it, and the draw runs on
+// a second one at scale 1.25, which splits pixels; a probe that fails throws ProbeFailed.
+std::vector<Row> MeasureOnWayland(const Programs& programs, int repeats, const std::string& fontConfig, const std::string& scratch);
+
+// Says on standard error what the bench measures next.
+void Progress(const std::string& what);
+
+std::vector<double> Repeated(int times, const std::function<double()>& measure);
+
+std::vector<double> InMillions(std::vector<double> counts);
+
+} // namespace Bench

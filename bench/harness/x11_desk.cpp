@@ -1,0 +1,103 @@
+#include "x11_desk.h"
+
+#include "client_layout.h"
+
+#include <thread>
+
+namespace Bench {
+namespace {
+
+using namespace std::chrono;
+using Clock = steady_clock;
+
+long nextStamp()
+{
+    static long stamp = 1000;
+    return ++stamp;
+}
+
+} // namespace
+
+X11Program::X11Program(X11Desk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options)
+    : ShownProgram(std::move(name)), desk_(desk)
+{
+    Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
+    window_ = desk_.X().AwaitMap(options.anyProcess ? 0 : Pid(), "Form1", options.timeout);
+    if (!window_)
+        Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
+    Ping();
+    AwaitAnswer(options.timeout);
+    startupMs_ = duration<double, std::milli>(Clock::now() - Started()).count();
+}
+
+void X11Program::Ping()
+{
+    stamp_ = nextStamp();
+    answered_ = false;
+    desk_.X().PostPing(window_, stamp_);
+}
+
+void X11Program::AwaitAnswer(seconds timeout)
+{
+    if (!answered_)
+        answered_ = desk_.X().AwaitPong(stamp_, timeout);
+    if (!answered_)
+        Fail("did not answer a ping within " + std::to_string(timeout.count()) + " s");
+}
+
+void X11Program::AwaitPainted(seconds timeout)
+{
+    // Unpainted, the window shows the server's black; the toolkit may answer the first
+    // ping before it paints, or after.
+    const auto deadline = Clock::now() + timeout;
+    while (desk_.X().Read(window_, 2, 2, 1, 1).At(0, 0) == Drivers::Rgb {0, 0, 0}) {
+        if (Clock::now() > deadline)
+            Fail("painted nothing within " + std::to_string(timeout.count()) + " s");
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    Ping();
+    AwaitAnswer(timeout);
+}
+
+void X11Program::PointAtKresli2()
+{
+    desk_.X().Focus(window_);
+    std::this_thread::sleep_for(milliseconds(300));
+}
+
+void X11Program::ClickKresli2()
+{
+    stamp_ = nextStamp();
+    answered_ = false;
+    desk_.Click().At(window_, ClientLayout::Kresli2X, ClientLayout::Kresli2Y, stamp_);
+}
+
+double X11Program::AwaitRunEnd()
+{
+    AwaitAnswer(seconds(30));
+    const auto dispatched = Clock::now();
+    std::this_thread::sleep_for(milliseconds(100));
+    Ping();
+    AwaitAnswer(seconds(30));
+    return duration<double, std::milli>(Clock::now() - dispatched).count();
+}
+
+void X11Program::Close()
+{
+    desk_.X().RequestClose(window_);
+    AwaitExit();
+}
+
+X11Desk::X11Desk(const std::string& fontConfig, std::string scratch) : Desk(std::move(scratch)), x_(display_.Name()), click_(display_.Name())
+{
+    x_.ParkPointer();
+    // No session bus but the bench's own, where it starts one.
+    environment_ = {display_.Name(), runtimeDir_.Path(), fontConfig, {"DBUS_SESSION_BUS_ADDRESS"}};
+}
+
+std::unique_ptr<ShownProgram> X11Desk::Start(std::string name, const std::vector<std::string>& command, const StartOptions& options)
+{
+    return std::make_unique<X11Program>(*this, std::move(name), command, options);
+}
+
+} // namespace Bench

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "click_with_ping.h"
+#include "desk.h"
+#include "virtual_display.h"
+#include "x_client.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+class X11Desk;
+
+// A program on the bench's X server whose window has been mapped and has answered a ping.
+// Its run's clock starts at the answer to a ping sent between the click's press and its
+// release, which comes just before the click is acted on, and stops at the answer to one
+// sent 100 ms later, which comes once the run is over.
+class X11Program : public ShownProgram {
+public:
+    X11Program(X11Desk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options);
+
+    XDriver::Window Window() const { return window_; }
+    // Posts a ping; AwaitAnswer waits for the answer to the last one posted.
+    void Ping();
+    void AwaitAnswer(std::chrono::seconds timeout);
+
+    // Until the window's pixels are no longer the server's black, then a ping answered.
+    void AwaitPainted(std::chrono::seconds timeout) override;
+    // Raises the window above the others and gives it the keyboard, as a user's click would.
+    void PointAtKresli2() override;
+    // With a ping between the press and the release; AwaitAnswer then waits for its answer.
+    void ClickKresli2() override;
+    double AwaitRunEnd() override;
+    void Close() override;
+
+private:
+    X11Desk& desk_;
+    XDriver::Window window_ = 0;
+    long stamp_ = 0;
+    bool answered_ = false;
+};
+
+// An Xvfb server of the bench's own, and a connection that drives it through XTest.
+class X11Desk : public Desk {
+public:
+    X11Desk(const std::string& fontConfig, std::string scratch);
+
+    std::unique_ptr<ShownProgram> Start(std::string name, const std::vector<std::string>& command, const StartOptions& options) override;
+    using Desk::Start;
+
+    const std::string& DisplayName() const { return display_.Name(); }
+    XDriver::XClient& X() { return x_; }
+    Bench::ClickWithPing& Click() { return click_; }
+
+private:
+    XDriver::VirtualDisplay display_;
+    Drivers::RuntimeDirectory runtimeDir_;
+    XDriver::XClient x_;
+    Bench::ClickWithPing click_;
+};
+
+} // namespace Bench
