@@ -11,12 +11,13 @@ source_dir=$1 icon_png_dir=$2 objdump=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
-export SOURCE_DATE_EPOCH=1700000000
+# Set only when the builds are configured: the build takes every moment it stamps from then.
+epoch=1700000000
 
 for copy in first second-copy; do
     mkdir -p "$work/$copy/source"
     tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/$copy/source" -xf -
-    cmake -S "$work/$copy/source" -B "$work/$copy/build" -DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/x86_64-w64-mingw32.cmake" \
+    SOURCE_DATE_EPOCH=$epoch cmake -S "$work/$copy/source" -B "$work/$copy/build" -DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/x86_64-w64-mingw32.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPESTROL_ICON_PNG_DIR="$icon_png_dir" >/dev/null
     cmake --build "$work/$copy/build" --parallel "$(nproc)" >/dev/null 2>"$work/$copy/build.log" || { cat "$work/$copy/build.log"; exit 1; }
 done
@@ -24,7 +25,7 @@ first=$work/first/build second=$work/second-copy/build
 
 cmp "$first/Pestrol.exe" "$second/Pestrol.exe" || fail "the two programs differ"
 stamp=$(TZ=UTC "$objdump" -p "$first/Pestrol.exe" | sed -n 's/^Time\/Date\s*//p')
-[[ $(date -u -d "$stamp" +%s) == "$SOURCE_DATE_EPOCH" ]] || fail "the program's header is stamped $stamp"
+[[ $(date -u -d "$stamp" +%s) == "$epoch" ]] || fail "the program's header is stamped $stamp"
 zips=("$first"/pestrol-*-x64.zip "$second"/pestrol-*-x64.zip)
 ((${#zips[@]} == 2)) || fail "not one archive in each build: ${zips[*]}"
 cmp "${zips[@]}" || fail "the two archives differ"
