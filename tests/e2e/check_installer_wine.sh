@@ -78,14 +78,14 @@ check_installed() {
     [[ $entries =~ ^users/[^/]+/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Pestrol.lnk$ ]] ||
         fail "the Start menu entries of Pestrol: $entries"
     strings "$drive_c/$entries" | grep -qiF 'C:\Program Files\Pestrol\Pestrol.exe' || fail "the Start menu entry does not start Pestrol.exe"
+    # The entry and the list show the product's icon, which Windows Installer keeps for it.
+    local icon='C:\windows\Installer\'"$code"'\pestrol.ico'
+    cmp -s "$(winepath -u "$icon")" "$windows_build/resources/windows/pestrol.ico" || fail "$icon is not the program's icon"
+    strings --encoding=l "$drive_c/$entries" | grep -qF "$icon" || fail "the Start menu entry does not show $icon"
     entries=$(installed_programs)
     [[ $entries == "$code $version Pestrol developers" ]] || fail "installed programs named Pestrol: $entries"
-    # The list shows the product's icon, which Windows Installer keeps for it.
-    local icon
-    icon=$(wine reg query "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" /v ProductIcon | tr -d '\r' |
-        sed -n 's/^ *ProductIcon *REG_SZ *//p')
-    [[ -n $icon ]] && cmp -s "$(winepath -u "$icon")" "$windows_build/resources/windows/pestrol.ico" ||
-        fail "the list of installed programs does not show the program's icon: $icon"
+    wine reg query "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" /v ProductIcon | tr -d '\r' |
+        grep -qxF "    ProductIcon    REG_SZ    $icon" || fail "the list of installed programs does not show $icon"
 }
 
 msiexec /i "$(winepath -w "$older_msi")" /qn || stop "the older build did not install"
