@@ -52,8 +52,8 @@ msiexec() { wine msiexec "$@"; local status=$?; wineserver --wait; return $statu
 program_files=$drive_c/Program\ Files/Pestrol
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-# The Start menu entry "Pestrol", for all users; Wine 8 puts an installation's entries
-# for all users into the user's Start menu.
+# The Start menu entry "Pestrol", for all users; Wine (8 on Debian 12, 10 on Debian 13)
+# puts an installation's entries for all users into the user's Start menu.
 start_menu_entries() {
     find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" "$drive_c/users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu \
         -iname '*pestrol*' 2>/dev/null | sed "s|^$drive_c/||"
