@@ -40,10 +40,9 @@ product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductC
 # each byte of the last two with its two digits swapped.
 packed() {
     local hex=${1//[\{\}-]/} out='' i
-    for i in 0 8 12; do
-        local group=${hex:i:$((i ? 4 : 8))}
-        out+=$(rev <<<"$group")
-    done
+    for ((i = 7; i >= 0; i--)); do out+=${hex:i:1}; done
+    for ((i = 11; i >= 8; i--)); do out+=${hex:i:1}; done
+    for ((i = 15; i >= 12; i--)); do out+=${hex:i:1}; done
     for ((i = 16; i < 32; i += 2)); do out+=${hex:i+1:1}${hex:i:1}; done
     echo "$out"
 }
@@ -88,6 +87,16 @@ check_installed() {
         grep -qxF "    ProductIcon    REG_SZ    $icon" || fail "the list of installed programs does not show $icon"
 }
 
+# The registry's lines that name Pestrol or its codes, but for the tests' font, which
+# Wine registers when a program starts with it (tst_installed_wine, or the suite's tests).
+naming_it() {
+    local codes=("$older_code" "$newer_code" '{63E4F466-B9F5-4795-AC58-643F735270CD}' '{1579BBAD-A854-459F-9D22-019A025A9413}')
+    local names=(-e Pestrol) code
+    for code in "${codes[@]}"; do names+=(-e "${code//[\{\}]/}" -e "$(packed "$code")"); done
+    cat "$WINEPREFIX"/*.reg | grep -i -F "${names[@]}" | grep -v -F 'pestrol-cell.ttf' | sort -u || true
+}
+naming_it >"$work/registry-before"
+
 msiexec /i "$(winepath -w "$older_msi")" /qn || stop "the older build did not install"
 check_installed "$older_version" "$older_code"
 PESTROL_INSTALLED_PREFIX=$WINEPREFIX "$tst_installed_wine" || fail "the installed Pestrol.exe did not paint its run"
@@ -111,9 +120,6 @@ msiexec /x "$newer_code" /qn || stop "the newer build was not removed"
 (cd "$WINEPREFIX" && find . | sort) >"$work/paths-after"
 left=$(comm -13 "$work/paths-before" "$work/paths-after" | grep -vx './drive_c/windows/Installer' || true)
 [[ -z $left ]] || fail "removal left:"$'\n'"$left"
-codes=("$older_code" "$newer_code" '{63E4F466-B9F5-4795-AC58-643F735270CD}' '{1579BBAD-A854-459F-9D22-019A025A9413}')
-names=(-e Pestrol)
-for code in "${codes[@]}"; do names+=(-e "${code//[\{\}]/}" -e "$(packed "$code")"); done
-left=$(grep -i -F "${names[@]}" "$WINEPREFIX"/*.reg || true)
+left=$(naming_it | comm -13 "$work/registry-before" - || true)
 [[ -z $left ]] || fail "removal left in the registry:"$'\n'"$left"
 exit $status
