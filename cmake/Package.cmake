@@ -1,6 +1,5 @@
 # cpack makes a Debian package of what cmake --install puts down.
-set(PESTROL_MAINTAINER "Pestrol developers <pestrol@example.org>" CACHE STRING
-    "Who the package names as its maintainer, as \"Name <address>\"")
+include(${CMAKE_CURRENT_LIST_DIR}/Maintainer.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)

@@ -16,6 +16,9 @@ packages=(
     # The Windows build and its tests: the cross compilers in the posix thread model, the
     # icon's maker, the unit tests' harness, Wine to run them and a window manager for it.
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix icoutils doctest-dev wine wine64 openbox
+    # The Windows installer and archive: wixl makes the MSI, msitools reads it back, zip and
+    # unzip make and read the archive.
+    wixl msitools zip unzip
 )
 # Debian 12's Qt 6.4 hands out the Wayland display only through a private header; Qt 6.5
 # and later have a public interface for it.

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Usage: check_installer_wine.sh SOURCE_DIR WINDOWS_BUILD ICON_PNG_DIR PREFIXES TST_INSTALLED_WINE
+# The installer's whole life under Wine, in a copy of the suite's prefix: a build of the
+# day before the Windows build's installs silently, per machine; it is in the Start menu
+# and in the list of installed programs with its name, version, publisher and icon, and
+# the installed Pestrol.exe paints a run (tst_installed_wine). The Windows build's
+# installer then takes its place: one copy remains, the newer one's; installed again, it
+# is a reinstall, and the older one is refused over it. Removed, it leaves nothing behind.
+set -euo pipefail
+source_dir=$1 windows_build=$2 icon_png_dir=$3 prefixes=$4 tst_installed_wine=$5
+work=$(mktemp -d)
+trap 'WINEPREFIX=$work/prefix wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
+status=0
+fail() { echo "$1"; status=1; }
+stop() { echo "$1"; exit 1; }
+
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+bash "$(dirname "$0")/make_wine_prefixes.sh" "$prefixes"
+cp -a "$prefixes/prefix-96" "$WINEPREFIX"
+drive_c=$WINEPREFIX/drive_c
+(cd "$WINEPREFIX" && find . | sort) >"$work/paths-before"
+
+# The newer installer is the Windows build's, of the version its Pestrol.exe carries; the
+# older one is built here, from the same sources, at noon of the day before.
+newer_version=$(strings --encoding=l "$windows_build/Pestrol.exe" | sed -n 's/^Pestrol \(1\.0\.[0-9]*\.[0-9]*\)$/\1/p')
+newer_msi=$windows_build/pestrol-$newer_version-x64.msi
+[[ -f $newer_msi ]] || stop "the Windows build has no installer of its version $newer_version"
+day=$(cut -d. -f3 <<<"$newer_version")
+SOURCE_DATE_EPOCH=$((946684800 + (day - 1) * 86400 + 43200)) cmake -S "$source_dir" -B "$work/older" \
+    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DPESTROL_ICON_PNG_DIR="$icon_png_dir" >/dev/null
+cmake --build "$work/older" --target pestrol_installer --parallel "$(nproc)" >"$work/older.log" 2>&1 || { cat "$work/older.log"; exit 1; }
+older_version=1.0.$((day - 1)).21600
+older_msi=$work/older/pestrol-$older_version-x64.msi
+[[ -f $older_msi ]] || stop "the older build made no installer of the version $older_version"
+
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+# A code as Windows Installer's keys name it: each of the first three groups reversed,
+# each byte of the last two with its two digits swapped.
+packed() {
+    local hex=${1//[\{\}-]/} out='' i
+    for ((i = 7; i >= 0; i--)); do out+=${hex:i:1}; done
+    for ((i = 11; i >= 8; i--)); do out+=${hex:i:1}; done
+    for ((i = 15; i >= 12; i--)); do out+=${hex:i:1}; done
+    for ((i = 16; i < 32; i += 2)); do out+=${hex:i+1:1}${hex:i:1}; done
+    echo "$out"
+}
+older_code=$(product_code "$older_msi") newer_code=$(product_code "$newer_msi")
+msiexec() { wine msiexec "$@"; local status=$?; wineserver --wait; return $status; }
+program_files=$drive_c/Program\ Files/Pestrol
+uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# The Start menu entry "Pestrol", for all users; Wine (8 on Debian 12, 10 on Debian 13)
+# puts an installation's entries for all users into the user's Start menu.
+start_menu_entries() {
+    find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" "$drive_c/users"/*/AppData/Roaming/Microsoft/Windows/Start\ Menu \
+        -iname '*pestrol*' 2>/dev/null | sed "s|^$drive_c/||"
+}
+# The entries of the list of installed programs named Pestrol, as "CODE VERSION PUBLISHER".
+installed_programs() {
+    wine reg query "$uninstall" /s | tr -d '\r' | awk '
+        /^HKEY_/ { key = $0; sub(/.*\\/, "", key); name = ""; version = ""; publisher = "" }
+        /^ +DisplayName +REG_SZ/ { sub(/^ +DisplayName +REG_SZ +/, ""); name = $0 }
+        /^ +DisplayVersion +REG_SZ/ { sub(/^ +DisplayVersion +REG_SZ +/, ""); version = $0 }
+        /^ +Publisher +REG_SZ/ { sub(/^ +Publisher +REG_SZ +/, ""); publisher = $0 }
+        /^$/ && name == "Pestrol" { print key, version, publisher; name = "" }
+        END { if (name == "Pestrol") print key, version, publisher }'
+}
+# What an installed build of the version, of that product code, shows.
+check_installed() {
+    local version=$1 code=$2 installed entries
+    installed=$(cd "$program_files" 2>/dev/null && find . -type f | sort)
+    [[ $installed == $'./LICENSE.txt\n./Pestrol.exe\n./README.txt' ]] || fail "Program Files\\Pestrol holds:"$'\n'"$installed"
+    grep -qF "Pestrol $version" "$program_files/README.txt" || fail "the installed read-me is not of $version"
+    entries=$(start_menu_entries)
+    [[ $entries =~ ^users/[^/]+/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Pestrol.lnk$ ]] ||
+        fail "the Start menu entries of Pestrol: $entries"
+    strings "$drive_c/$entries" | grep -qiF 'C:\Program Files\Pestrol\Pestrol.exe' || fail "the Start menu entry does not start Pestrol.exe"
+    # The entry and the list show the product's icon, which Windows Installer keeps for it.
+    local icon='C:\windows\Installer\'"$code"'\pestrol.ico'
+    cmp -s "$(winepath -u "$icon")" "$windows_build/resources/windows/pestrol.ico" || fail "$icon is not the program's icon"
+    strings --encoding=l "$drive_c/$entries" | grep -qF "$icon" || fail "the Start menu entry does not show $icon"
+    entries=$(installed_programs)
+    [[ $entries == "$code $version Pestrol developers" ]] || fail "installed programs named Pestrol: $entries"
+    wine reg query "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$code")" /v ProductIcon | tr -d '\r' |
+        grep -qxF "    ProductIcon    REG_SZ    $icon" || fail "the list of installed programs does not show $icon"
+}
+
+# The registry's lines that name Pestrol or its codes, but for the tests' font, which
+# Wine registers when a program starts with it (tst_installed_wine, or the suite's tests).
+naming_it() {
+    local codes=("$older_code" "$newer_code" '{63E4F466-B9F5-4795-AC58-643F735270CD}' '{1579BBAD-A854-459F-9D22-019A025A9413}')
+    local names=(-e Pestrol) code
+    for code in "${codes[@]}"; do names+=(-e "${code//[\{\}]/}" -e "$(packed "$code")"); done
+    cat "$WINEPREFIX"/*.reg | grep -i -F "${names[@]}" | grep -v -F 'pestrol-cell.ttf' | sort -u || true
+}
+naming_it >"$work/registry-before"
+
+msiexec /i "$(winepath -w "$older_msi")" /qn || stop "the older build did not install"
+check_installed "$older_version" "$older_code"
+PESTROL_INSTALLED_PREFIX=$WINEPREFIX "$tst_installed_wine" || fail "the installed Pestrol.exe did not paint its run"
+wineserver --wait
+
+msiexec /i "$(winepath -w "$newer_msi")" /qn || stop "the newer build did not install over the older"
+check_installed "$newer_version" "$newer_code"
+cmp -s "$program_files/Pestrol.exe" "$windows_build/Pestrol.exe" || fail "the Pestrol.exe installed over the older is not the newer"
+
+# The same build again is its product's reinstall; the day before's, a downgrade, is refused.
+msiexec /i "$(winepath -w "$newer_msi")" /qn || fail "the newer build did not install again"
+check_installed "$newer_version" "$newer_code"
+! msiexec /i "$(winepath -w "$older_msi")" /qn || fail "the older build installed over the newer"
+check_installed "$newer_version" "$newer_code"
+cmp -s "$program_files/Pestrol.exe" "$windows_build/Pestrol.exe" || fail "the older build replaced the newer's Pestrol.exe"
+
+# Removed by its product code, as from the list of installed programs, it leaves no file
+# or folder of its own (Windows Installer keeps its own folder), no Start menu entry and no
+# registry key or value that names it or its codes.
+msiexec /x "$newer_code" /qn || stop "the newer build was not removed"
+(cd "$WINEPREFIX" && find . | sort) >"$work/paths-after"
+left=$(comm -13 "$work/paths-before" "$work/paths-after" | grep -vx './drive_c/windows/Installer' || true)
+[[ -z $left ]] || fail "removal left:"$'\n'"$left"
+left=$(naming_it | comm -13 "$work/registry-before" - || true)
+[[ -z $left ]] || fail "removal left in the registry:"$'\n'"$left"
+exit $status

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Usage: check_package.sh INSTALLER.msi ARCHIVE.zip PESTROL.EXE ICON VERSION MAINTAINER
+# The installer's tables, read back with msitools: it is Pestrol of the build's version
+# and of the maintainer's name, per machine and for x64, with one product code for each
+# version under Pestrol's one upgrade code; it puts Pestrol.exe, LICENSE.txt and
+# README.txt into Program Files\Pestrol and the Start menu entry "Pestrol" with the
+# program's icon, shown in the list of installed programs too; it replaces every build up
+# to the build's day and detects a later day's. The portable archive holds the same three
+# files, and the program in both is the build's.
+set -euo pipefail
+msi=$1 zip=$2 exe=$3 icon=$4 version=$5 maintainer=$6
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "$1"; status=1; }
+# A table's rows, without the lines that name its columns, their types and its key.
+rows() { msiinfo export "$msi" "$1" | tail -n +4 | sed 's/\r$//'; }
+expect_rows() {
+    local table=$1 expected=$2 found
+    found=$(rows "$table")
+    [[ $found == "$expected" ]] || fail "the $table table holds:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
+}
+
+upgrade_code='{63E4F466-B9F5-4795-AC58-643F735270CD}'
+product_code=$(python3 -c 'import sys, uuid; print("{%s}" % str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' \
+    "$upgrade_code" "$version")
+day=$(cut -d. -f3 <<<"$version")
+publisher=${maintainer% <*}
+tab=$'\t'
+
+expect_rows Property "ALLUSERS${tab}1
+ARPPRODUCTICON${tab}pestrol.ico
+Manufacturer${tab}$publisher
+ProductLanguage${tab}1033
+ProductCode${tab}$product_code
+ProductName${tab}Pestrol
+ProductVersion${tab}$version
+UpgradeCode${tab}$upgrade_code
+SecureCustomProperties${tab}OLDER_PESTROL_FOUND;NEWER_PESTROL_FOUND"
+expect_rows Directory "INSTALLDIR${tab}ProgramFiles64Folder${tab}Pestrol
+ProgramFiles64Folder${tab}TARGETDIR${tab}.
+TARGETDIR${tab}${tab}SourceDir
+ProgramMenuFolder${tab}TARGETDIR${tab}."
+expect_rows Component "Program${tab}{1579BBAD-A854-459F-9D22-019A025A9413}${tab}INSTALLDIR${tab}256${tab}${tab}Pestrol.exe"
+msiextract -C "$work/installed" "$msi" >/dev/null
+size() { stat -c %s "$work/installed/Pestrol/$1"; }
+expect_rows File "Pestrol.exe${tab}Program${tab}Pestrol.exe${tab}$(size Pestrol.exe)${tab}${tab}${tab}512${tab}1
+LICENSE.txt${tab}Program${tab}LICENSE.txt${tab}$(size LICENSE.txt)${tab}${tab}${tab}512${tab}2
+README.txt${tab}Program${tab}README.txt${tab}$(size README.txt)${tab}${tab}${tab}512${tab}3"
+expect_rows Shortcut "StartMenuEntry${tab}ProgramMenuFolder${tab}Pestrol${tab}Program${tab}[#Pestrol.exe]${tab}${tab}Paints a red rectangle and a fading green one over it${tab}${tab}pestrol.ico${tab}${tab}${tab}INSTALLDIR${tab}${tab}${tab}${tab}"
+expect_rows Icon "pestrol.ico${tab}Icon.pestrol.ico"
+expect_rows Upgrade "$upgrade_code${tab}$version${tab}${tab}${tab}2${tab}${tab}NEWER_PESTROL_FOUND
+$upgrade_code${tab}0.0.0${tab}1.0.$((day + 1))${tab}${tab}256${tab}${tab}OLDER_PESTROL_FOUND"
+expect_rows LaunchCondition "NOT NEWER_PESTROL_FOUND${tab}A newer Pestrol is installed already."
+sequence=$(rows InstallExecuteSequence | cut -f1 | paste -sd' ')
+[[ $sequence == *"FindRelatedProducts "*" InstallValidate RemoveExistingProducts InstallInitialize "* ]] ||
+    fail "the older build is not removed before the files are installed: $sequence"
+summary=$(msiinfo suminfo "$msi")
+grep -qx 'Template: x64;1033' <<<"$summary" || fail "the package is not for x64: $summary"
+grep -qx "Subject: Pestrol $version" <<<"$summary" || fail "the package's subject is not Pestrol $version: $summary"
+
+# What the installer installs, what the archive holds, and the icon it shows.
+installed=$(cd "$work/installed" && find . -type f | sort)
+[[ $installed == $'./Pestrol/LICENSE.txt\n./Pestrol/Pestrol.exe\n./Pestrol/README.txt' ]] || fail "the installer installs:"$'\n'"$installed"
+cmp -s "$exe" "$work/installed/Pestrol/Pestrol.exe" || fail "the installer's Pestrol.exe is not the build's"
+archived=$(unzip -Z1 "$zip")
+[[ $archived == $'Pestrol.exe\nLICENSE.txt\nREADME.txt' ]] || fail "the archive holds:"$'\n'"$archived"
+unzip -q "$zip" -d "$work/archived"
+for file in Pestrol.exe LICENSE.txt README.txt; do
+    cmp -s "$work/installed/Pestrol/$file" "$work/archived/$file" || fail "the archive's $file is not the installer's"
+done
+# msidump writes the tables' binary data into the folder it runs in.
+mkdir "$work/dump"
+(cd "$work/dump" && msidump --tables --directory . "$msi" >/dev/null)
+cmp -s "$icon" "$work/dump/Icon/Icon.pestrol.ico" || fail "the shortcut's icon is not the program's"
+
+# The read-me and the licence, for Windows' editors.
+readme=$work/installed/Pestrol/README.txt
+file "$readme" "$work/installed/Pestrol/LICENSE.txt" | grep -v 'with CRLF line terminators' && fail "a text file lacks Windows' line ends"
+for says in "Pestrol $version" 'choose "Pestrol" in the Start menu' "msiexec /x $product_code" 'carries a code signature' 'LICENSE.txt'; do
+    grep -qF "$says" "$readme" || fail "the read-me does not say: $says"
+done
+exit $status
