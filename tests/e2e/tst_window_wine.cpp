@@ -79,8 +79,11 @@ void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi_data()
     QTest::newRow("the test font's 5 x 13 cell: as given") << true << 96 << ClientSize;
     // Wine's message font, Tahoma, is DejaVu Sans here, a 7 x 13 cell: 712 * 7 / 5 = 996.8.
     QTest::newRow("the system's font, 7 x 13: scaled across") << false << 96 << QSize(997, 558);
-    // At 192 dpi the font's em is 22 pixels, where the test font's cell is 10 x 26.
-    QTest::newRow("the test font at 192 dpi: twice the size") << true << 192 << ClientSize * 2;
+    // At each dpi the layout scales as on Linux by a scale factor of dpi / 96, whatever the
+    // rounding of the font at that dpi: 712 * 1.25 = 890, 558 * 1.25 = 697.5.
+    QTest::newRow("the test font at 120 dpi") << true << 120 << QSize(890, 698);
+    QTest::newRow("the test font at 144 dpi") << true << 144 << QSize(1068, 837);
+    QTest::newRow("the test font at 192 dpi") << true << 192 << ClientSize * 2;
 }
 
 void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi()
@@ -94,7 +97,7 @@ void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi()
     auto pestrol = SessionAt(dpi).StartUnderWine(launch);
     QVERIFY(pestrol->Shown());
     QCOMPARE(pestrol->ClientSize() * dpi / 96, clientSize);
-    if (!testFont)
+    if (!testFont || dpi % 96 != 0)
         return;
     // "kresli2" is where the layout puts it: its click paints the run's picture.
     const Drivers::Pixels before = pestrol->Read(AboveTheControls);

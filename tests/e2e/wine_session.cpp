@@ -2,23 +2,76 @@
 
 #include <QString>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include "output_of.h"
+
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 namespace E2E {
 namespace {
 
-std::string prefixFor(int dpi)
+// A prefix of the session's own, copied from the suite's at that dpi: its files hard links,
+// its registries copies, which Wine writes.
+std::string prefixOfItsOwn(int dpi)
 {
-    return std::string(WINE_PREFIXES) + "/prefix-" + std::to_string(dpi);
+    namespace fs = std::filesystem;
+    static std::atomic<int> sessions {0};
+    const fs::path suite = fs::path(WINE_PREFIXES) / ("prefix-" + std::to_string(dpi));
+    const fs::path own = fs::path(WINE_PREFIXES) / "sessions" / (std::to_string(getpid()) + "-" + std::to_string(sessions++));
+    fs::remove_all(own);
+    fs::create_directories(own.parent_path());
+    fs::copy(suite, own, fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::copy_symlinks);
+    for (const char* registry : {"system.reg", "user.reg", "userdef.reg"}) {
+        fs::remove(own / registry);
+        fs::copy_file(suite / registry, own / registry);
+    }
+    return own.string();
+}
+
+// A window manager that starts after Wine has shown a window takes it over with an unmap
+// and a map, in the middle of whatever a test reads: a session starts programs only once
+// its window manager runs.
+void awaitWindowManager(const std::string& displayName)
+{
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display)
+        throw std::runtime_error("cannot open display " + displayName);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool running = false;
+    while (!running && std::chrono::steady_clock::now() < deadline) {
+        Atom type;
+        int format;
+        unsigned long items, remaining;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success
+            && data) {
+            running = items == 1;
+            XFree(data);
+        }
+        if (!running)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(display);
+    if (!running)
+        throw std::runtime_error("the window manager did not start on " + displayName);
 }
 
 } // namespace
 
-WineSession::WineSession(int dpi) : dpi_(dpi)
+WineSession::WineSession(int dpi) : dpi_(dpi), prefix_(prefixOfItsOwn(dpi))
 {
     windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
                            Drivers::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
+    awaitWindowManager(session_.DisplayName());
 }
 
 WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
@@ -37,6 +90,16 @@ bool WinePestrol::Answers(int timeoutMs)
     return x_.Ping(Window(), duration_cast<milliseconds>(deadline - steady_clock::now()));
 }
 
+WineSession::~WineSession()
+{
+    Launcher::Options kill;
+    kill.command = {"wineserver", "-k"};
+    kill.environment.Set("WINEPREFIX", prefix_);
+    Launcher::OutputOf(kill, std::chrono::seconds(10));
+    std::error_code ignored;
+    std::filesystem::remove_all(prefix_, ignored);
+}
+
 std::unique_ptr<XPestrol> WineSession::Start(const Launch& launch)
 {
     return StartUnderWine(launch);
@@ -49,7 +112,7 @@ std::unique_ptr<WinePestrol> WineSession::StartUnderWine(const Launch& launch)
     underWine.program = QStringLiteral("wine");
     underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
     underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
-    const std::vector<std::string> own {"WINEPREFIX=" + prefixFor(dpi_), "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
+    const std::vector<std::string> own {"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
     return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0, EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), own),
                                       underWine);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace E2E {
 
@@ -25,13 +26,19 @@ private:
 // Pestrol.exe under Wine on an Xvfb server of the test's own, with a window manager, as
 // Wine expects of a desktop: without one, it takes about 2 s to destroy a window. Wine's
 // windows are X windows of the client area's size, so the program is clicked, read and
-// closed as on X11. The prefix is the suite's one (made by make_wine_prefixes.sh), or,
-// at a dpi other than 96, its copy with that dpi; a launch's font set-up of a 5 x 13 cell
-// becomes the Wine one of that cell, and no font set-up the system's fonts.
+// closed as on X11. Its Wine prefix is its own, for Wine serves every program of a prefix
+// from one desktop process on one display: a copy, through hard links but with registries
+// of its own, of the suite's one (made by make_wine_prefixes.sh) at the session's dpi. A
+// launch's font set-up of a 5 x 13 cell becomes the Wine one of that cell, and no font
+// set-up the system's fonts.
 class WineSession : public Session<XPestrol> {
 public:
     // dpi: 96, or one of the prefixes' others, 120, 144 and 192.
     explicit WineSession(int dpi = 96);
+    // Ends what Wine still runs in the session's prefix, and removes it.
+    ~WineSession() override;
+    WineSession(const WineSession&) = delete;
+    WineSession& operator=(const WineSession&) = delete;
 
     XDriver::XClient& X() { return session_.X(); }
     std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
@@ -42,6 +49,7 @@ private:
     Drivers::RuntimeDirectory runtimeDir_;
     std::optional<XDriver::ClientProcess> windowManager_;
     int dpi_;
+    std::string prefix_;
 };
 
 } // namespace E2E

@@ -10,6 +10,6 @@ every_windows='^(kernel32|user32|gdi32|msimg32|winmm|ole32|msvcrt)\.dll$'
 status=0
 while read -r dll; do
     [[ ${dll,,} =~ $every_windows ]] || { echo "imports $dll, which not every Windows has"; status=1; }
-done < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
+done <<<"$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")"
 grep -qi 'DLL Name: user32.dll' <<<"$headers" || { echo "no import table read"; status=1; }
 exit $status

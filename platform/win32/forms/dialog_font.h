@@ -12,8 +12,13 @@ namespace Forms {
 // that the window's 5 x 13 layout cell comes from.
 HFONT DialogFont();
 
-// The base character cell of the font: the mean advance of the 52 Latin letters and the
-// line height, in whole pixels, at least one each, as the layout's cell is measured.
-Drawing::Size FontCell(HFONT font);
+// The base character cell of the dialog font as it is at 96 dpi: the mean advance of the 52
+// Latin letters and the line height, in whole pixels, at least one each, as the layout's
+// cell is measured. A layout scales by it, and then by the screen's dpi, as it scales on
+// Linux by the font and then by the scale factor.
+Drawing::Size DialogFontCellAt96Dpi();
+
+// The screen's dots per inch, 96 at 100 %.
+int ScreenDpi();
 
 } // namespace Forms

@@ -67,13 +67,14 @@ void Form::Show()
 }
 
 // As on Linux: each axis scaled by how the font's cell measures against the layout's,
-// both shrunk evenly where that would not fit the work area, but never below the layout's
-// own size.
+// then by the screen's dpi, both shrunk evenly where that would not fit the work area, but
+// never below the layout's own size.
 void Form::ScaleToFont()
 {
-    const Drawing::Size cell = FontCell(DialogFont());
-    double x = double(cell.Width) / autoScaleBaseSize_.Width;
-    double y = double(cell.Height) / autoScaleBaseSize_.Height;
+    const Drawing::Size cell = DialogFontCellAt96Dpi();
+    const double byDpi = ScreenDpi() / 96.0;
+    double x = byDpi * cell.Width / autoScaleBaseSize_.Width;
+    double y = byDpi * cell.Height / autoScaleBaseSize_.Height;
     RECT& client = Native()->bounds;
     RECT workArea {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
