@@ -61,6 +61,8 @@ in_root() {
             touch "$dir/dev/$node"
             mount --bind "/dev/$node" "$dir/dev/$node"
         done
+        # Process substitution, <(...), reads its pipe through /dev/fd.
+        ln -s /proc/self/fd "$dir/dev/fd"
         mkdir -p "$dir/dev/pts" "$dir/dev/shm"
         mount -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
         ln -s pts/ptmx "$dir/dev/ptmx"

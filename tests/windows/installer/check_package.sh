@@ -15,9 +15,12 @@ status=0
 fail() { echo "$1"; status=1; }
 # A table's rows, without the lines that name its columns, their types and its key.
 rows() { msiinfo export "$msi" "$1" | tail -n +4 | sed 's/\r$//'; }
+# A table is a set of rows, which msitools lists in an order of its own (Debian 12's and
+# Debian 13's differ): both sides are sorted.
 expect_rows() {
-    local table=$1 expected=$2 found
-    found=$(rows "$table")
+    local table=$1 expected found
+    expected=$(sort <<<"$2")
+    found=$(rows "$table" | sort)
     [[ $found == "$expected" ]] || fail "the $table table holds:"$'\n'"$found"$'\n'"expected:"$'\n'"$expected"
 }
 
