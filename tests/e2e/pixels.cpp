@@ -30,6 +30,20 @@ QRect BoundingBoxOfOthers(const Drivers::Pixels& pixels, const Drivers::Rgb& bac
     return box;
 }
 
+int WidthOfDark(const Drivers::Pixels& pixels, int darkBelow)
+{
+    int left = pixels.width, right = -1;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const Drivers::Rgb& rgb = pixels.At(x, y);
+            if (rgb.red + rgb.green + rgb.blue < darkBelow) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right < left ? 0 : right - left + 1;
+}
+
 int CountOf(const Drivers::Pixels& pixels, const Drivers::Rgb& colour)
 {
     return static_cast<int>(std::count(pixels.rgb.begin(), pixels.rgb.end(), colour));

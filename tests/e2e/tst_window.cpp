@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <algorithm>
 #include <chrono>
 
 using namespace E2E;
@@ -54,23 +53,10 @@ Drivers::Rgb backgroundOf(XPestrol& pestrol)
     return pestrol.Read(QRect(2, 2, 1, 1)).At(0, 0);
 }
 
-bool isDark(const Drivers::Rgb& rgb)
-{
-    return rgb.red + rgb.green + rgb.blue < 200;
-}
-
 // The width of the text shown in a field, frame and margins left out.
 int textWidth(XPestrol& pestrol, const QRect& field)
 {
-    const Drivers::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
-    int left = inside.width, right = -1;
-    for (int y = 0; y < inside.height; ++y)
-        for (int x = 0; x < inside.width; ++x)
-            if (isDark(inside.At(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return right < left ? 0 : right - left + 1;
+    return WidthOfDark(pestrol.Read(field.adjusted(3, 3, -3, -3)), 200);
 }
 
 // In the test font every character is a box three pixels wide, five pixels apart.

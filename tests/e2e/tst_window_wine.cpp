@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -11,23 +10,10 @@ using namespace E2E;
 
 namespace {
 
-bool isDark(const Drivers::Rgb& rgb)
-{
-    return rgb.red + rgb.green + rgb.blue < 300;
-}
-
 // The width of the text shown in a field, frame and margins left out.
 int textWidth(XPestrol& pestrol, const QRect& field)
 {
-    const Drivers::Pixels inside = pestrol.Read(field.adjusted(3, 3, -3, -3));
-    int left = inside.width, right = -1;
-    for (int y = 0; y < inside.height; ++y)
-        for (int x = 0; x < inside.width; ++x)
-            if (isDark(inside.At(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return right < left ? 0 : right - left + 1;
+    return WidthOfDark(pestrol.Read(field.adjusted(3, 3, -3, -3)), 300);
 }
 
 } // namespace
