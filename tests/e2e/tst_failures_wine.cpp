@@ -4,13 +4,15 @@
 #include <QTest>
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 using namespace E2E;
 using namespace std::chrono_literals;
 
 // A program of the windows subsystem has no console: a failure is said in a message box,
-// titled with the program's name and version, and once it is closed the process ends with
-// status 1.
+// titled with the program's name and version, whose text names the failure, and once it is
+// closed the process ends with status 1.
 class FailuresUnderWineTest : public QObject {
     Q_OBJECT
 
@@ -27,9 +29,15 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("click");
-    QTest::newRow("the layer's exception in a form's constructor") << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("add_twice")} << false;
-    QTest::newRow("a value of another type from a form's constructor") << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("int")} << false;
-    QTest::newRow("a Click handler's exception") << QStringLiteral(THROWING_CLICK_EXE) << QStringList {} << true;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the layer's exception in a form's constructor")
+        << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("add_twice")} << false
+        << QStringLiteral("Pestrol: WinMain threw std::invalid_argument: Controls().Add: the control already belongs to a control");
+    QTest::newRow("a value of another type from a form's constructor")
+        << QStringLiteral(THROWING_FORM_EXE) << QStringList {QStringLiteral("int")} << false << QStringLiteral("Pestrol: WinMain threw int");
+    QTest::newRow("a Click handler's exception")
+        << QStringLiteral(THROWING_CLICK_EXE) << QStringList {} << true
+        << QStringLiteral("Pestrol: the Click handler of \"thrower\" threw std::runtime_error: the picture is lost");
 }
 
 void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
@@ -37,6 +45,7 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(bool, click);
+    QFETCH(QString, text);
     QFile versionFile(QStringLiteral(WINDOWS_VERSION_FILE));
     QVERIFY(versionFile.open(QIODevice::ReadOnly));
     const std::string title = "Pestrol " + versionFile.readAll().trimmed().toStdString();
@@ -52,6 +61,9 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
     const XDriver::Window box = session_.X().WaitForWindow(failing->Pid(), title, 20s);
     QVERIFY2(box, "no message box of the failure");
     QVERIFY2(!failing->Ended(0), "the process ended before its message box was closed");
+    const std::optional<std::string> said = session_.OutputUnderWine({MESSAGE_BOX_TEXT_EXE, title}, 20s);
+    QVERIFY2(said, "the message box's text could not be read");
+    QCOMPARE(QString::fromStdString(*said), text);
     session_.X().RequestClose(box);
     QCOMPARE(failing->WaitForExit(), 1);
 }

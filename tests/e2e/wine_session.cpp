@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +35,23 @@ std::string prefixOfItsOwn(int dpi)
         fs::copy_file(suite / registry, own / registry);
     }
     return own.string();
+}
+
+// Wine reads a key's values from the last of its sections in a registry file.
+void setColours(const std::string& prefix, const WineSession::SystemColours& colours)
+{
+    if (colours.empty())
+        return;
+    std::ofstream registry(prefix + "/user.reg", std::ios::app);
+    registry << "\n[Control Panel\\\\Colors] 0\n";
+    for (const auto& [name, colour] : colours)
+        registry << '"' << name << "\"=\"" << colour.red << ' ' << colour.green << ' ' << colour.blue << "\"\n";
+    registry << "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\ThemeManager] 0\n\"ThemeActive\"=\"0\"\n";
+}
+
+std::vector<std::string> wineVariables(const std::string& prefix)
+{
+    return {"WINEPREFIX=" + prefix, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
 }
 
 // A window manager that starts after Wine has shown a window takes it over with an unmap
@@ -67,8 +85,9 @@ void awaitWindowManager(const std::string& displayName)
 
 } // namespace
 
-WineSession::WineSession(int dpi) : dpi_(dpi), prefix_(prefixOfItsOwn(dpi))
+WineSession::WineSession(int dpi, const SystemColours& colours) : dpi_(dpi), prefix_(prefixOfItsOwn(dpi))
 {
+    setColours(prefix_, colours);
     windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
                            Drivers::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
     awaitWindowManager(session_.DisplayName());
@@ -112,9 +131,16 @@ std::unique_ptr<WinePestrol> WineSession::StartUnderWine(const Launch& launch)
     underWine.program = QStringLiteral("wine");
     underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
     underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
-    const std::vector<std::string> own {"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
-    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0, EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), own),
-                                      underWine);
+    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0,
+                                      EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), wineVariables(prefix_)), underWine);
+}
+
+std::optional<std::string> WineSession::OutputUnderWine(const std::vector<std::string>& command, std::chrono::milliseconds timeout)
+{
+    std::vector<std::string> underWine {"wine"};
+    underWine.insert(underWine.end(), command.begin(), command.end());
+    const Drivers::ClientEnvironment environment {session_.DisplayName(), runtimeDir_.Path(), {}, wineVariables(prefix_)};
+    return Launcher::OutputOf(Drivers::ClientLaunch(underWine, environment), timeout);
 }
 
 } // namespace E2E

@@ -2,9 +2,12 @@
 
 #include "x_session.h"
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace E2E {
 
@@ -33,16 +36,24 @@ private:
 // set-up the system's fonts.
 class WineSession : public Session<XPestrol> {
 public:
-    // dpi: 96, or one of the prefixes' others, 120, 144 and 192.
-    explicit WineSession(int dpi = 96);
+    // The system's colours by their names in the registry (HKCU\Control Panel\Colors).
+    using SystemColours = std::map<std::string, Drivers::Rgb>;
+
+    // dpi: 96, or one of the prefixes' others, 120, 144 and 192. With colours, the prefix
+    // has those and no visual style, as under a high-contrast theme.
+    explicit WineSession(int dpi = 96, const SystemColours& colours = {});
     // Ends what Wine still runs in the session's prefix, and removes it.
     ~WineSession() override;
     WineSession(const WineSession&) = delete;
     WineSession& operator=(const WineSession&) = delete;
 
     XDriver::XClient& X() { return session_.X(); }
+    const std::string& DisplayName() const { return session_.DisplayName(); }
     std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
     std::unique_ptr<WinePestrol> StartUnderWine(const Launch& launch = {});
+    // Runs a console program of the cross build in the session to its end: what it wrote
+    // to standard output, once it has exited with status 0 by the deadline.
+    std::optional<std::string> OutputUnderWine(const std::vector<std::string>& command, std::chrono::milliseconds timeout);
 
 private:
     XSession session_;
