@@ -16,16 +16,26 @@ int textWidth(XPestrol& pestrol, const QRect& field)
     return WidthOfDark(pestrol.Read(field.adjusted(3, 3, -3, -3)), 300);
 }
 
+// The system's colours of a high-contrast theme, each unlike Wine's own.
+const WineSession::SystemColours highContrast {
+    {"Window", {0, 0, 0}},
+    {"WindowText", {255, 255, 255}},
+    {"ButtonFace", {32, 0, 96}},
+    {"ButtonText", {255, 255, 0}},
+};
+
 } // namespace
 
-// Pestrol.exe's window under Wine: its layout at the font's cell and the dpi, its focus, its
-// keys, its close.
+// Pestrol.exe's window under Wine: its layout at the font's cell and the dpi, its colours,
+// its focus, its keys, its close.
 class WindowUnderWineTest : public QObject {
     Q_OBJECT
 
 private slots:
     void theLayoutFollowsTheFontCellAndTheDpi_data();
     void theLayoutFollowsTheFontCellAndTheDpi();
+    void eachSurfaceShowsTheSystemsColours_data();
+    void eachSurfaceShowsTheSystemsColours();
     void focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder();
     void keysThatClickAFocusedButton_data();
     void keysThatClickAFocusedButton();
@@ -37,6 +47,7 @@ private:
     std::unique_ptr<WinePestrol> StartFocused();
 
     std::map<int, std::unique_ptr<WineSession>> sessions_;
+    std::unique_ptr<WineSession> highContrast_;
 };
 
 WineSession& WindowUnderWineTest::SessionAt(int dpi)
@@ -90,6 +101,38 @@ void WindowUnderWineTest::theLayoutFollowsTheFontCellAndTheDpi()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     CheckPicture(before, pestrol->Read(AboveTheControls), AtScale(FirstRectangle, dpi / 96), AtScale(SecondRectangle, dpi / 96));
+}
+
+void WindowUnderWineTest::eachSurfaceShowsTheSystemsColours_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the form's margin") << QRect(0, 0, PictureBox.left(), PictureBox.top()) << QStringLiteral("ButtonFace") << QString();
+    QTest::newRow("the picture box") << PictureBox << QStringLiteral("ButtonFace") << QString();
+    QTest::newRow("a button") << Button1.adjusted(4, 4, -4, -4) << QStringLiteral("ButtonFace") << QStringLiteral("ButtonText");
+    QTest::newRow("a label") << Label1 << QStringLiteral("ButtonFace") << QStringLiteral("WindowText");
+    QTest::newRow("a field") << TextR.adjusted(3, 3, -3, -3) << QStringLiteral("Window") << QStringLiteral("WindowText");
+}
+
+// With no visual style, as under a high-contrast theme, every surface takes the system's
+// colours: the area is mostly its ground, and its text, where it has one, shows in the
+// text's colour.
+void WindowUnderWineTest::eachSurfaceShowsTheSystemsColours()
+{
+    QFETCH(QRect, area);
+    QFETCH(QString, ground);
+    QFETCH(QString, text);
+    if (!highContrast_)
+        highContrast_ = std::make_unique<WineSession>(96, highContrast);
+    auto pestrol = highContrast_->StartShown();
+    QVERIFY(pestrol);
+    const Drivers::Pixels shown = pestrol->Read(area);
+    const Drivers::Rgb groundColour = highContrast.at(ground.toStdString());
+    QVERIFY2(CountOf(shown, groundColour) * 2 > area.width() * area.height(),
+             qPrintable(QStringLiteral("the ground is not %1, at the middle %2").arg(Describe(groundColour), Describe(shown.At(shown.width / 2, shown.height / 2)))));
+    if (!text.isEmpty())
+        QVERIFY2(CountOf(shown, highContrast.at(text.toStdString())) > 0, "no text in the text's colour");
 }
 
 void WindowUnderWineTest::focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder()
