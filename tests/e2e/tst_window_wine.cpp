@@ -1,8 +1,12 @@
 #include "draw_picture.h"
 #include "wine_session.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -14,6 +18,43 @@ namespace {
 int textWidth(XPestrol& pestrol, const QRect& field)
 {
     return WidthOfDark(pestrol.Read(field.adjusted(3, 3, -3, -3)), 300);
+}
+
+// Asks the window manager, as a task bar does, to minimise the window, or to restore and
+// activate it.
+void askWindowManager(const std::string& displayName, XDriver::Window window, bool restore)
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(displayName.c_str(), nullptr), &xcb_disconnect);
+    const std::string request = restore ? "_NET_ACTIVE_WINDOW" : "WM_CHANGE_STATE";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 0, static_cast<uint16_t>(request.size()), request.c_str()), nullptr),
+        &std::free);
+    if (!atom)
+        return;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window);
+    event.type = atom->atom;
+    // A task bar's request; the iconic state.
+    event.data.data32[0] = restore ? 2 : 3;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    // Checked, so that the server has handled the request before the connection ends: a
+    // request still unread as a client leaves may be dropped with it.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
+    std::free(xcb_request_check(connection.get(), sent));
+}
+
+bool awaitShown(XDriver::XClient& x, XDriver::Window window, bool shown)
+{
+    const QDeadlineTimer deadline(20000);
+    while (x.IsShown(window) != shown) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qSleep(10);
+    }
+    return true;
 }
 
 // The system's colours of a high-contrast theme, each unlike Wine's own.
@@ -36,6 +77,7 @@ private slots:
     void theLayoutFollowsTheFontCellAndTheDpi();
     void eachSurfaceShowsTheSystemsColours_data();
     void eachSurfaceShowsTheSystemsColours();
+    void minimisedAndRestoredTheWindowRepaintsThePictureBoxBlank();
     void focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder();
     void keysThatClickAFocusedButton_data();
     void keysThatClickAFocusedButton();
@@ -133,6 +175,30 @@ void WindowUnderWineTest::eachSurfaceShowsTheSystemsColours()
              qPrintable(QStringLiteral("the ground is not %1, at the middle %2").arg(Describe(groundColour), Describe(shown.At(shown.width / 2, shown.height / 2)))));
     if (!text.isEmpty())
         QVERIFY2(CountOf(shown, highContrast.at(text.toStdString())) > 0, "no text in the text's colour");
+}
+
+// Restored, the window repaints all of itself, and what a run painted is lost. (Covered and
+// uncovered, it is not asked to: Wine puts back its own image of the window.)
+void WindowUnderWineTest::minimisedAndRestoredTheWindowRepaintsThePictureBoxBlank()
+{
+    WineSession& session = SessionAt(96);
+    auto pestrol = session.StartUnderWine();
+    QVERIFY(pestrol->Shown());
+    const Drivers::Rgb background = pestrol->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    pestrol->Click(Button2);
+    QVERIFY(pestrol->Answers());
+    QVERIFY(CountOf(pestrol->Read(PictureBox), Red) > 0);
+
+    // Each request once Wine has caught up with the one before, which it follows in turn.
+    askWindowManager(session.DisplayName(), pestrol->Window(), false);
+    QVERIFY2(awaitShown(session.X(), pestrol->Window(), false), "the window was not minimised");
+    QVERIFY(pestrol->Answers());
+    askWindowManager(session.DisplayName(), pestrol->Window(), true);
+    QVERIFY2(awaitShown(session.X(), pestrol->Window(), true), "the window was not restored");
+    QVERIFY(pestrol->Answers());
+    const std::optional<Drivers::Pixels> restored = pestrol->Settled(PictureBox);
+    QVERIFY(restored);
+    QCOMPARE(CountOf(*restored, background), PictureBox.width() * PictureBox.height());
 }
 
 void WindowUnderWineTest::focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder()
