@@ -78,6 +78,7 @@ private slots:
     void eachSurfaceShowsTheSystemsColours_data();
     void eachSurfaceShowsTheSystemsColours();
     void minimisedAndRestoredTheWindowRepaintsThePictureBoxBlank();
+    void twoInstancesAtOnceRunAndEndEachOnItsOwn();
     void focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder();
     void keysThatClickAFocusedButton_data();
     void keysThatClickAFocusedButton();
@@ -199,6 +200,39 @@ void WindowUnderWineTest::minimisedAndRestoredTheWindowRepaintsThePictureBoxBlan
     const std::optional<Drivers::Pixels> restored = pestrol->Settled(PictureBox);
     QVERIFY(restored);
     QCOMPARE(CountOf(*restored, background), PictureBox.width() * PictureBox.height());
+}
+
+// Two Pestrol.exe started at once in one session are two processes with a window each, side
+// by side: a run in one leaves the other's picture as it was, and the other answers while
+// it lasts; closed, one leaves the other running; each ends with status 0.
+void WindowUnderWineTest::twoInstancesAtOnceRunAndEndEachOnItsOwn()
+{
+    WineSession& session = SessionAt(96);
+    auto first = session.StartUnderWine();
+    auto second = session.StartUnderWine();
+    QVERIFY(first->Shown());
+    QVERIFY(second->Shown());
+    QVERIFY(first->Window() != second->Window());
+    session.X().PlaceAt(first->Window(), 0, 0);
+    session.X().PlaceAt(second->Window(), 800, 0);
+    QVERIFY(second->Answers());
+    const std::optional<Drivers::Pixels> othersPicture = second->Settled(AboveTheControls);
+    QVERIFY(othersPicture);
+
+    QVERIFY(StartRun(*first));
+    QVERIFY2(second->Answers(2000), "the other window did not answer during the run");
+    constexpr long stamp = 4711;
+    session.X().PostPing(first->Window(), stamp);
+    QVERIFY2(!session.X().AwaitPong(stamp, std::chrono::milliseconds(300)), "the run had ended before the other window answered");
+    QVERIFY(first->Answers());
+    QVERIFY(CountOf(first->Read(PictureBox), Red) > 0);
+    QVERIFY(second->Read(AboveTheControls).rgb == othersPicture->rgb);
+
+    first->RequestClose();
+    QCOMPARE(first->WaitForExit(), 0);
+    QVERIFY2(!second->Ended(0) && second->Answers(), "the other ended with the first");
+    second->RequestClose();
+    QCOMPARE(second->WaitForExit(), 0);
 }
 
 void WindowUnderWineTest::focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder()
