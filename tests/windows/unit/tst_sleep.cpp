@@ -7,6 +7,24 @@
 
 namespace {
 
+// Wine's Sleep never ends early, as Windows' may by up to a timer tick, so under Wine the
+// layer's pause would last long enough even if it trusted the system's Sleep. Here the
+// system's Sleep as the layer calls it, through the pointer __imp_Sleep, sleeps only half of
+// what it is asked while wakingEarly is set: the linker takes this program's own
+// __imp_Sleep and leaves kernel32's import library's out.
+using SleepFunction = void(WINAPI*)(DWORD);
+
+bool wakingEarly = false;
+int systemSleeps = 0;
+
+void WINAPI systemSleep(DWORD milliseconds)
+{
+    static const auto kernel32Sleep
+        = reinterpret_cast<SleepFunction>(reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32"), "Sleep")));
+    ++systemSleeps;
+    kernel32Sleep(wakingEarly ? milliseconds / 2 : milliseconds);
+}
+
 double millisecondsOfSleep(unsigned milliseconds)
 {
     LARGE_INTEGER frequency, start, end;
@@ -19,6 +37,10 @@ double millisecondsOfSleep(unsigned milliseconds)
 
 } // namespace
 
+extern "C" {
+SleepFunction __imp_Sleep = systemSleep;
+}
+
 // The system's Sleep may return up to a timer tick early; the layer's pause never does.
 TEST_CASE("a pause is never shorter than asked, on the performance counter")
 {
@@ -27,6 +49,19 @@ TEST_CASE("a pause is never shorter than asked, on the performance counter")
             CAPTURE(milliseconds);
             CHECK(millisecondsOfSleep(milliseconds) >= milliseconds);
         }
+    }
+}
+
+TEST_CASE("a pause whose system sleeps wake early sleeps again until its end")
+{
+    for (const unsigned milliseconds : {1u, 2u, 7u, 20u, 31u}) {
+        CAPTURE(milliseconds);
+        systemSleeps = 0;
+        wakingEarly = true;
+        const double slept = millisecondsOfSleep(milliseconds);
+        wakingEarly = false;
+        CHECK(slept >= milliseconds);
+        CHECK(systemSleeps > 1);
     }
 }
 
