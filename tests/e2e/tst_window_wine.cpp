@@ -172,8 +172,9 @@ void WindowUnderWineTest::eachSurfaceShowsTheSystemsColours()
     QVERIFY(pestrol);
     const Drivers::Pixels shown = pestrol->Read(area);
     const Drivers::Rgb groundColour = highContrast.at(ground.toStdString());
+    const QString middle = Describe(shown.At(shown.width / 2, shown.height / 2));
     QVERIFY2(CountOf(shown, groundColour) * 2 > area.width() * area.height(),
-             qPrintable(QStringLiteral("the ground is not %1, at the middle %2").arg(Describe(groundColour), Describe(shown.At(shown.width / 2, shown.height / 2)))));
+             qPrintable(QStringLiteral("the ground is not %1, at the middle %2").arg(Describe(groundColour), middle)));
     if (!text.isEmpty())
         QVERIFY2(CountOf(shown, highContrast.at(text.toStdString())) > 0, "no text in the text's colour");
 }
