@@ -9,12 +9,13 @@ namespace {
 
 // Wine's Sleep never ends early, as Windows' may by up to a timer tick, so under Wine the
 // layer's pause would last long enough even if it trusted the system's Sleep. Here the
-// system's Sleep as the layer calls it, through the pointer __imp_Sleep, sleeps only half of
-// what it is asked while wakingEarly is set: the linker takes this program's own
-// __imp_Sleep and leaves kernel32's import library's out.
+// system's Sleep as the layer calls it, through the pointer __imp_Sleep, returns at once
+// the first time after wakeAtOnce is set, as Windows' does when a tick falls just after the
+// call: the linker takes this program's own __imp_Sleep and leaves kernel32's import
+// library's out.
 using SleepFunction = void(WINAPI*)(DWORD);
 
-bool wakingEarly = false;
+bool wakeAtOnce = false;
 int systemSleeps = 0;
 
 void WINAPI systemSleep(DWORD milliseconds)
@@ -22,7 +23,10 @@ void WINAPI systemSleep(DWORD milliseconds)
     static const auto kernel32Sleep
         = reinterpret_cast<SleepFunction>(reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32"), "Sleep")));
     ++systemSleeps;
-    kernel32Sleep(wakingEarly ? milliseconds / 2 : milliseconds);
+    if (wakeAtOnce)
+        wakeAtOnce = false;
+    else
+        kernel32Sleep(milliseconds);
 }
 
 double millisecondsOfSleep(unsigned milliseconds)
@@ -52,15 +56,13 @@ TEST_CASE("a pause is never shorter than asked, on the performance counter")
     }
 }
 
-TEST_CASE("a pause whose system sleeps wake early sleeps again until its end")
+TEST_CASE("a pause whose system sleep wakes early sleeps again until its end")
 {
     for (const unsigned milliseconds : {1u, 2u, 7u, 20u, 31u}) {
         CAPTURE(milliseconds);
         systemSleeps = 0;
-        wakingEarly = true;
-        const double slept = millisecondsOfSleep(milliseconds);
-        wakingEarly = false;
-        CHECK(slept >= milliseconds);
+        wakeAtOnce = true;
+        CHECK(millisecondsOfSleep(milliseconds) >= milliseconds);
         CHECK(systemSleeps > 1);
     }
 }
