@@ -146,8 +146,8 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
     QVERIFY(shown);
     shown->Click(Button2);
     QVERIFY(shown->Answers());
-    const QRect red = OneBlend::RedRectangle.translated(PictureBox.topLeft());
-    const QRect green = OneBlend::GreenRectangle.translated(PictureBox.topLeft());
+    const QRect red = AsRect(OneBlend::RedRectangle.In(Form1Boxes::PictureBox));
+    const QRect green = AsRect(OneBlend::GreenRectangle.In(Form1Boxes::PictureBox));
     const Drivers::Pixels seen = shown->Read(red);
     for (int y = 0; y < seen.height; ++y) {
         for (int x = 0; x < seen.width; ++x) {

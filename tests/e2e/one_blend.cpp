@@ -4,8 +4,6 @@
 // as they do for Pestrol.
 #include "one_blend.h"
 
-#include "form1_layout.h"
-
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"
 #include "forms/application.h"
@@ -29,29 +27,29 @@ public:
         auto* picture = new Forms::PictureBox();
         blank_ = new Forms::Button();
         auto* blend = new Forms::Button();
-        place(*picture, Form1Layout::PictureBox);
-        place(*blank_, Form1Layout::Button1);
-        place(*blend, Form1Layout::Button2);
+        place(*picture, Form1Boxes::PictureBox);
+        place(*blank_, Form1Boxes::Button1);
+        place(*blend, Form1Boxes::Button2);
         blank_->SetText("kresli");
         blank_->Click += Runtime::EventHandler(this, &BlendForm::blank_Click);
         blend->SetText("kresli2");
         blend->Click += Runtime::EventHandler(this, &BlendForm::blend_Click);
-        SetClientSize(Drawing::Size(Form1Layout::ClientSize.width(), Form1Layout::ClientSize.height()));
+        SetClientSize(Drawing::Size(Form1Boxes::Client.width, Form1Boxes::Client.height));
         SetText("Form1");
         graphics_ = picture->CreateGraphics();
     }
 
 private:
-    void place(Forms::Control& control, const QRect& box)
+    void place(Forms::Control& control, const Form1Boxes::Box& box)
     {
-        control.SetLocation(Drawing::Point(box.x(), box.y()));
-        control.SetSize(Drawing::Size(box.width(), box.height()));
+        control.SetLocation(Drawing::Point(box.x, box.y));
+        control.SetSize(Drawing::Size(box.width, box.height));
         Controls().Add(&control);
     }
 
-    void fill(Color color, const QRect& box)
+    void fill(Color color, const Form1Boxes::Box& box)
     {
-        graphics_->FillRectangle(SolidBrush(color), box.x(), box.y(), box.width(), box.height());
+        graphics_->FillRectangle(SolidBrush(color), box.x, box.y, box.width, box.height);
     }
 
     void blank_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/) { blank_->SetText(""); }
