@@ -92,8 +92,6 @@ void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
 {
     QFETCH(QString, means);
     QFETCH(qreal, scale);
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch painting;
     painting.program = QStringLiteral(TOOLKIT_PAINTED_RUN);
     Drivers::Pixels painted;
@@ -137,8 +135,6 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
 {
     QFETCH(int, alpha);
     QFETCH(Drivers::Rgb, covered);
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch blending;
     blending.program = QStringLiteral(ONE_BLEND);
     blending.arguments = {QString::number(alpha)};
@@ -165,8 +161,6 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
 // was shown before the toolkit last painted the window.
 void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
 {
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch blending;
     blending.program = QStringLiteral(ONE_BLEND);
     blending.arguments = {QStringLiteral("255")};

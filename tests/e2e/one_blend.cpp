@@ -1,7 +1,7 @@
 // Form1's picture box and buttons, where "kresli2" paints one blend instead of a run (see
 // one_blend.h), at the alpha from 0 to 255 that the command line gives, and "kresli" blanks
 // its own text, which the toolkit then repaints. The draw tests find, click and wait for it
-// as they do for Pestrol.
+// as they do for Pestrol, on Linux and, as one_blend.exe, under Wine.
 #include "one_blend.h"
 
 #include "drawing/graphics.h"

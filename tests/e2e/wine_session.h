@@ -33,7 +33,7 @@ private:
 // set-up the system's fonts.
 class WineSession : public Session<XPestrol> {
 public:
-    // dpi: 96, or one of the prefixes' others, 120, 144 and 192.
+    // dpi: 96, or one of the prefixes' others, 120, 144, 168 and 192.
     explicit WineSession(int dpi = 96);
     // Ends what Wine still runs in the session's prefix, and removes it.
     ~WineSession() override;
