@@ -10,6 +10,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
+#include "kernel/sleep.h"
 #include "runtime/entry.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ private:
     {
         fill(Color::FromArgb(255, 0, 0), OneBlend::RedRectangle);
         fill(Color::FromArgb(alpha_, 70, 180, 0), OneBlend::GreenRectangle);
+        Kernel::Sleep(OneBlend::PauseMs);
     }
 
     int alpha_;
