@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/form_layout.h"
+#include "forms/label_pairing.h"
 #include "forms/native_control.h"
 #include "forms/window_classes.h"
 
@@ -46,6 +47,7 @@ void Form::Show()
         loaded_ = true;
         ScaleToFont();
         OrderTabStops();
+        PairFieldsWithLabels(*this);
     }
     HWND window = Native()->Handle();
     // The first show of the process takes the show state its starter asked for.
