@@ -12,15 +12,6 @@ namespace {
 
 constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The frame around a client area of the given size.
-SIZE frameAround(HWND window, int width, int height)
-{
-    RECT frame {0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
 } // namespace
 
 Form::Form() : Control(std::make_unique<NativeControl>(FormClass(), formStyle, WS_EX_CONTROLPARENT))
@@ -32,8 +23,8 @@ void Form::SetClientSize(Drawing::Size size)
 {
     Native()->bounds = {0, 0, size.Width, size.Height};
     HWND window = Native()->Handle();
-    const SIZE frame = frameAround(window, size.Width, size.Height);
-    SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE frame = FrameAt(window, DpiOfWindow(window));
+    SetWindowPos(window, nullptr, 0, 0, size.Width + frame.cx, size.Height + frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::ShowText(std::string_view text)

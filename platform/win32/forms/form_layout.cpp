@@ -22,9 +22,10 @@ RECT scaled(const RECT& rect, double x, double y)
     return {left, top, left + scaled(rect.right - rect.left, x), top + scaled(rect.bottom - rect.top, y)};
 }
 
-// The frame around an empty client area at dpi (Windows 10 and later, Wine), or else at the
-// system's.
-SIZE frameAt(HWND window, int dpi)
+} // namespace
+
+// At dpi on Windows 10 and later and Wine, or else at the system's.
+SIZE FrameAt(HWND window, int dpi)
 {
     RECT frame {0, 0, 0, 0};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
@@ -35,8 +36,6 @@ SIZE frameAt(HWND window, int dpi)
         AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
-
-} // namespace
 
 // As on Linux: each axis scaled by how the font's cell measures against the layout's,
 // then by the dpi, both shrunk evenly where that would not fit the work area, but never
@@ -53,7 +52,7 @@ Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor)
     double x = byDpi * cell.Width / native.layoutCell.Width;
     double y = byDpi * cell.Height / native.layoutCell.Height;
     const RECT& client = native.layoutBounds;
-    const SIZE frame = frameAt(native.Handle(), dpi);
+    const SIZE frame = FrameAt(native.Handle(), dpi);
     const double shrink = std::min({1.0, (workArea.right - workArea.left - frame.cx) / (client.right * x),
         (workArea.bottom - workArea.top - frame.cy) / (client.bottom * y)});
     x = std::max(std::min(x, 1.0), x * shrink);

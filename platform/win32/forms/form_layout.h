@@ -14,6 +14,9 @@ class Control;
 // laid out so when it is first shown, at the screen's dpi, and again on each change of dpi.
 Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor);
 
+// The frame around an empty client area of the window at dpi.
+SIZE FrameAt(HWND window, int dpi);
+
 // The dpi of the monitor the window is on (Windows 10 and later, Wine), or else the screen's.
 int DpiOfWindow(HWND window);
 

@@ -38,10 +38,12 @@ void keepFocus(HWND window, bool activated)
 
 // On a monitor of another dpi the window takes the place the system suggests, and its
 // controls are laid out and given their font again as a window started there would be. The
-// picture area is cleared with the rest, as by any repaint.
+// picture area is cleared with the rest, as by any repaint. A form not shown yet is laid
+// out when it is.
 void layOutAgain(HWND window, int dpi, const RECT& suggested)
 {
-    if (Control* form = ControlOf(window))
+    Control* form = ControlOf(window);
+    if (form && form->Native()->dpi)
         LayOutAtDpi(*form, dpi, MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
         SWP_NOZORDER | SWP_NOACTIVATE);
