@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form1_boxes.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -7,15 +9,20 @@
 // the cell its layout is given for.
 namespace Form1Layout {
 
-inline constexpr QRect PictureBox {16, 16, 672, 424};
-inline constexpr QRect Button1 {24, 472, 216, 32};
-inline constexpr QRect Button2 {480, 464, 192, 32};
-inline constexpr QRect Label1 {312, 456, 24, 24};
-inline constexpr QRect Label2 {312, 488, 24, 24};
-inline constexpr QRect Label3 {312, 528, 24, 24};
-inline constexpr QRect TextR {352, 456, 88, 20};
-inline constexpr QRect TextG {352, 488, 88, 20};
-inline constexpr QRect TextB {352, 528, 88, 20};
-inline constexpr QSize ClientSize {712, 558};
+constexpr QRect AsRect(const Form1Boxes::Box& box)
+{
+    return {box.x, box.y, box.width, box.height};
+}
+
+inline constexpr QRect PictureBox = AsRect(Form1Boxes::PictureBox);
+inline constexpr QRect Button1 = AsRect(Form1Boxes::Button1);
+inline constexpr QRect Button2 = AsRect(Form1Boxes::Button2);
+inline constexpr QRect Label1 = AsRect(Form1Boxes::Label1);
+inline constexpr QRect Label2 = AsRect(Form1Boxes::Label2);
+inline constexpr QRect Label3 = AsRect(Form1Boxes::Label3);
+inline constexpr QRect TextR = AsRect(Form1Boxes::TextR);
+inline constexpr QRect TextG = AsRect(Form1Boxes::TextG);
+inline constexpr QRect TextB = AsRect(Form1Boxes::TextB);
+inline constexpr QSize ClientSize = AsRect(Form1Boxes::Client).size();
 
 } // namespace Form1Layout

@@ -92,8 +92,6 @@ void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
 {
     QFETCH(QString, means);
     QFETCH(qreal, scale);
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch painting;
     painting.program = QStringLiteral(TOOLKIT_PAINTED_RUN);
     Drivers::Pixels painted;
@@ -132,41 +130,59 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt_data()
     QTest::newRow("transparent") << 0 << Red;
 }
 
-// one_blend paints the red rectangle, then the green one over part of it at the row's alpha.
+// one_blend paints the red rectangle, then the green one over part of it at the row's
+// alpha, and pauses: the blend is on screen during the pause, as each fill of a run is.
 void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
 {
     QFETCH(int, alpha);
     QFETCH(Drivers::Rgb, covered);
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch blending;
     blending.program = QStringLiteral(ONE_BLEND);
     blending.arguments = {QString::number(alpha)};
     auto shown = StartShown(blending, 1);
     QVERIFY(shown);
-    shown->Click(Button2);
-    QVERIFY(shown->Answers());
-    const QRect red = OneBlend::RedRectangle.translated(PictureBox.topLeft());
-    const QRect green = OneBlend::GreenRectangle.translated(PictureBox.topLeft());
-    const Drivers::Pixels seen = shown->Read(red);
-    for (int y = 0; y < seen.height; ++y) {
-        for (int x = 0; x < seen.width; ++x) {
-            const QPoint at = red.topLeft() + QPoint(x, y);
-            const Drivers::Rgb expected = green.contains(at) ? covered : Red;
-            QVERIFY2(Near(seen.At(x, y), expected, 1), qPrintable(QStringLiteral("%1 rather than %2 at %3,%4")
-                                                                    .arg(Describe(seen.At(x, y)), Describe(expected))
-                                                                    .arg(at.x())
-                                                                    .arg(at.y())));
+    const QRect red = AsRect(OneBlend::RedRectangle.In(Form1Boxes::PictureBox));
+    const QRect green = AsRect(OneBlend::GreenRectangle.In(Form1Boxes::PictureBox));
+    // The first pixel that differs from the blend's picture; empty when none does.
+    const auto firstWrong = [&](const Drivers::Pixels& seen) {
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                const QPoint at = red.topLeft() + QPoint(x, y);
+                const Drivers::Rgb expected = green.contains(at) ? covered : Red;
+                if (!Near(seen.At(x, y), expected, 1)) {
+                    return QStringLiteral("%1 rather than %2 at %3,%4")
+                        .arg(Describe(seen.At(x, y)), Describe(expected))
+                        .arg(at.x())
+                        .arg(at.y());
+                }
+            }
         }
+        return QString();
+    };
+    QElapsedTimer clock;
+    shown->Click(Button2);
+    clock.start();
+    Drivers::Pixels seen = shown->Read(red);
+    while (!firstWrong(seen).isEmpty() && clock.elapsed() < 5000) {
+        QTest::qSleep(5);
+        seen = shown->Read(red);
     }
+    const qint64 seenAt = clock.elapsed();
+    QVERIFY2(firstWrong(seen).isEmpty(), qPrintable(firstWrong(seen)));
+    QVERIFY(shown->Answers());
+    // A blend held back until the program next waits for input shows as the pause ends.
+    const qint64 beforeTheAnswer = clock.elapsed() - seenAt;
+    QVERIFY2(beforeTheAnswer >= OneBlend::PauseMs / 2,
+             qPrintable(QStringLiteral("the blend showed %1 ms before the window answered, after its pause of %2 ms")
+                            .arg(beforeTheAnswer)
+                            .arg(OneBlend::PauseMs)));
+    QVERIFY(shown->Read(red).rgb == seen.rgb);
 }
 
 // Fills and the toolkit's own paints take turns on screen: a fill must not bring back what
 // was shown before the toolkit last painted the window.
 void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
 {
-    if (!RunsTestPrograms())
-        QSKIP("this session runs only Pestrol");
     Launch blending;
     blending.program = QStringLiteral(ONE_BLEND);
     blending.arguments = {QStringLiteral("255")};
@@ -184,8 +200,9 @@ void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
     shown->Click(Button1);
     QTRY_VERIFY_WITH_TIMEOUT(kresliIsBlank(), 10000);
     shown->Click(Button2);
-    // Read before the answer check, which may hover "kresli" and so have it painted again.
-    QTest::qWait(1000);
+    // Read during the pause after the fill, before anything can paint "kresli" again: the
+    // system may repaint it once the click has been handled, as it lost the focus.
+    QTest::qWait(OneBlend::PauseMs / 2);
     QVERIFY2(kresliIsBlank(), "\"kresli\" shows its text again after a fill");
     QVERIFY(shown->Answers());
 }

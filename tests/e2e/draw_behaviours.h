@@ -28,9 +28,6 @@ protected:
     virtual QStringList ScaleMeans() const = 0;
     // A program shown at that scale, on a session of its own, which the next call ends.
     virtual std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) = 0;
-    // Whether the session can start the test's own programs beside Pestrol (one_blend and
-    // the toolkit's painting of a run), which are built for Linux only.
-    virtual bool RunsTestPrograms() const { return true; }
 
 private slots:
     void aRunPaintsBothRectanglesAndNothingElse_data();

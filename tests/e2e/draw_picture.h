@@ -12,8 +12,8 @@ namespace E2E {
 inline constexpr Drivers::Rgb Red {255, 0, 0};
 inline constexpr Drivers::Rgb Green {70, 180, 0};
 
-inline constexpr QRect FirstRectangle = RunRectangles::First;
-inline constexpr QRect SecondRectangle = RunRectangles::Second;
+inline constexpr QRect FirstRectangle = AsRect(RunRectangles::First);
+inline constexpr QRect SecondRectangle = AsRect(RunRectangles::Second);
 // Everything above the buttons and fields: the picture box and the margins around it.
 inline constexpr QRect AboveTheControls(0, 0, ClientSize.width(), 450);
 

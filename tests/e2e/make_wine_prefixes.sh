@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: make_wine_prefixes.sh FOLDER
 # Makes the Wine prefixes the tests under Wine run in, once: FOLDER/prefix-96 with Wine's
-# own settings, and beside it prefix-120, -144 and -192, the same at that dpi (Wine's
+# own settings, and beside it prefix-120, -144, -168 and -192, the same at that dpi (Wine's
 # LogPixels), sharing its files through hard links but with registries of their own.
 # Neither Mono nor Gecko is installed: the program needs neither.
 set -euo pipefail
@@ -21,7 +21,7 @@ if [[ ! -f $base/system.reg ]]; then
     mv "$base.new" "$base"
 fi
 
-for dpi in 120 144 192; do
+for dpi in 120 144 168 192; do
     prefix=$folder/prefix-$dpi
     [[ ! -f $prefix/system.reg ]] || continue
     rm -rf "$prefix.new"

@@ -1,10 +1,8 @@
 // Form1's picture box and buttons, where "kresli2" paints one blend instead of a run (see
 // one_blend.h), at the alpha from 0 to 255 that the command line gives, and "kresli" blanks
 // its own text, which the toolkit then repaints. The draw tests find, click and wait for it
-// as they do for Pestrol.
+// as they do for Pestrol, on Linux and, as one_blend.exe, under Wine.
 #include "one_blend.h"
-
-#include "form1_layout.h"
 
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"
@@ -12,6 +10,7 @@
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
+#include "kernel/sleep.h"
 #include "runtime/entry.h"
 
 #include <memory>
@@ -29,29 +28,29 @@ public:
         auto* picture = new Forms::PictureBox();
         blank_ = new Forms::Button();
         auto* blend = new Forms::Button();
-        place(*picture, Form1Layout::PictureBox);
-        place(*blank_, Form1Layout::Button1);
-        place(*blend, Form1Layout::Button2);
+        place(*picture, Form1Boxes::PictureBox);
+        place(*blank_, Form1Boxes::Button1);
+        place(*blend, Form1Boxes::Button2);
         blank_->SetText("kresli");
         blank_->Click += Runtime::EventHandler(this, &BlendForm::blank_Click);
         blend->SetText("kresli2");
         blend->Click += Runtime::EventHandler(this, &BlendForm::blend_Click);
-        SetClientSize(Drawing::Size(Form1Layout::ClientSize.width(), Form1Layout::ClientSize.height()));
+        SetClientSize(Drawing::Size(Form1Boxes::Client.width, Form1Boxes::Client.height));
         SetText("Form1");
         graphics_ = picture->CreateGraphics();
     }
 
 private:
-    void place(Forms::Control& control, const QRect& box)
+    void place(Forms::Control& control, const Form1Boxes::Box& box)
     {
-        control.SetLocation(Drawing::Point(box.x(), box.y()));
-        control.SetSize(Drawing::Size(box.width(), box.height()));
+        control.SetLocation(Drawing::Point(box.x, box.y));
+        control.SetSize(Drawing::Size(box.width, box.height));
         Controls().Add(&control);
     }
 
-    void fill(Color color, const QRect& box)
+    void fill(Color color, const Form1Boxes::Box& box)
     {
-        graphics_->FillRectangle(SolidBrush(color), box.x(), box.y(), box.width(), box.height());
+        graphics_->FillRectangle(SolidBrush(color), box.x, box.y, box.width, box.height);
     }
 
     void blank_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/) { blank_->SetText(""); }
@@ -60,6 +59,7 @@ private:
     {
         fill(Color::FromArgb(255, 0, 0), OneBlend::RedRectangle);
         fill(Color::FromArgb(alpha_, 70, 180, 0), OneBlend::GreenRectangle);
+        Kernel::Sleep(OneBlend::PauseMs);
     }
 
     int alpha_;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "form1_layout.h"
+#include "form1_boxes.h"
 
-#include <QRect>
-
-// The rectangles of a run, in the window's client area: the picture box lies at (16, 16).
+// The rectangles of a run, in the window's client area: the picture box holds them.
 namespace RunRectangles {
 
-inline constexpr QRect First = QRect(50, 50, 100, 50).translated(Form1Layout::PictureBox.topLeft());
-inline constexpr QRect Second = QRect(75, 75, 100, 50).translated(Form1Layout::PictureBox.topLeft());
+inline constexpr Form1Boxes::Box First = Form1Boxes::Box {50, 50, 100, 50}.In(Form1Boxes::PictureBox);
+inline constexpr Form1Boxes::Box Second = Form1Boxes::Box {75, 75, 100, 50}.In(Form1Boxes::PictureBox);
 
 } // namespace RunRectangles

@@ -17,8 +17,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(RunRectangles::First, QColor(255, 0, 0));
-        painter.fillRect(RunRectangles::Second, QColor(70, 180, 0));
+        painter.fillRect(Form1Layout::AsRect(RunRectangles::First), QColor(255, 0, 0));
+        painter.fillRect(Form1Layout::AsRect(RunRectangles::Second), QColor(70, 180, 0));
     }
 };
 

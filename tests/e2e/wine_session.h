@@ -39,7 +39,7 @@ public:
     // The system's colours by their names in the registry (HKCU\Control Panel\Colors).
     using SystemColours = std::map<std::string, Drivers::Rgb>;
 
-    // dpi: 96, or one of the prefixes' others, 120, 144 and 192. With colours, the prefix
+    // dpi: 96, or one of the prefixes' others, 120, 144, 168 and 192. With colours, the prefix
     // has those and no visual style, as under a high-contrast theme.
     explicit WineSession(int dpi = 96, const SystemColours& colours = {});
     // Ends what Wine still runs in the session's prefix, and removes it.

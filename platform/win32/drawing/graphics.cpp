@@ -1,6 +1,7 @@
 #include "drawing/graphics.h"
 
 #include "drawing/solid_brush.h"
+#include "forms/form_layout.h"
 #include "forms/native_control.h"
 
 #include <windows.h>
@@ -67,8 +68,9 @@ void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, i
     if (color.A() == 0)
         return;
     HDC dc = GetDC(window);
-    // The program's pixels are those of a 96 dpi screen; the window's are the screen's.
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    // The program's pixels are those of a 96 dpi screen; the window's are those of the dpi
+    // its form was laid out at.
+    const int dpi = Forms::LayoutDpiOf(window);
     RECT area {MulDiv(x, dpi, 96), MulDiv(y, dpi, 96), MulDiv(x + width, dpi, 96), MulDiv(y + height, dpi, 96)};
     RECT client {};
     GetClientRect(window, &client);

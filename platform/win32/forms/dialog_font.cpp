@@ -3,36 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 
 namespace Forms {
 
-HFONT DialogFont()
-{
-    static const HFONT font = [] {
-        NONCLIENTMETRICSW metrics {};
-        metrics.cbSize = sizeof metrics;
-        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-            return CreateFontIndirectW(&metrics.lfMessageFont);
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    }();
-    return font;
-}
-
 namespace {
 
-// The message font as the system gives it at 96 dpi (Windows 10 and later, Wine), or
-// else the one it gives for its own dpi brought back to 96 dpi.
-LOGFONTW messageFontAt96Dpi()
+// The message font as the system gives it at dpi (Windows 10 and later, Wine), or else the
+// one it gives for its own dpi brought to that dpi.
+LOGFONTW messageFontAt(int dpi)
 {
     NONCLIENTMETRICSW metrics {};
     metrics.cbSize = sizeof metrics;
     using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
     const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
-    if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, 96))
+    if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
         return metrics.lfMessageFont;
     LOGFONTW font {};
-    GetObjectW(DialogFont(), sizeof font, &font);
-    font.lfHeight = MulDiv(font.lfHeight, 96, ScreenDpi());
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        font = metrics.lfMessageFont;
+    else
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    font.lfHeight = MulDiv(font.lfHeight, dpi, ScreenDpi());
     return font;
 }
 
@@ -54,9 +46,25 @@ Drawing::Size fontCell(HFONT font)
 
 } // namespace
 
+HFONT DialogFont()
+{
+    return DialogFontAt(ScreenDpi());
+}
+
+HFONT DialogFontAt(int dpi)
+{
+    static std::map<int, HFONT> fonts;
+    HFONT& font = fonts[dpi];
+    if (!font) {
+        const LOGFONTW description = messageFontAt(dpi);
+        font = CreateFontIndirectW(&description);
+    }
+    return font;
+}
+
 Drawing::Size DialogFontCellAt96Dpi()
 {
-    const LOGFONTW description = messageFontAt96Dpi();
+    const LOGFONTW description = messageFontAt(96);
     HFONT font = CreateFontIndirectW(&description);
     const Drawing::Size cell = fontCell(font);
     DeleteObject(font);

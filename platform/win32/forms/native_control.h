@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/size.h"
 #include "forms/control.h"
 
 #include <windows.h>
@@ -48,6 +49,12 @@ public:
     // when the form was last active.
     std::vector<HWND> tabOrder;
     HWND lastFocus = nullptr;
+    // A child's place, and a form's client area and cell, as the layout gives them before
+    // any scaling: each layout at a dpi starts from them. A form's dpi is the one it was
+    // last laid out at.
+    RECT layoutBounds {0, 0, 0, 0};
+    Drawing::Size layoutCell {5, 13};
+    int dpi = 0;
 
 private:
     const wchar_t* className_;

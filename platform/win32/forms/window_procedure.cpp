@@ -1,5 +1,6 @@
 #include "forms/native_control.h"
 
+#include "forms/form_layout.h"
 #include "runtime/exception_exit.h"
 
 namespace Forms {
@@ -35,6 +36,20 @@ void keepFocus(HWND window, bool activated)
     }
 }
 
+// On a monitor of another dpi the window takes the place the system suggests, and its
+// controls are laid out and given their font again as a window started there would be. The
+// picture area is cleared with the rest, as by any repaint. A form not shown yet is laid
+// out when it is.
+void layOutAgain(HWND window, int dpi, const RECT& suggested)
+{
+    Control* form = ControlOf(window);
+    if (form && form->Native()->dpi)
+        LayOutAtDpi(*form, dpi, MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 } // namespace
 
 LRESULT CALLBACK LayerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -47,12 +62,9 @@ LRESULT CALLBACK LayerWindowProcedure(HWND window, UINT message, WPARAM wParam, 
     case WM_ACTIVATE:
         keepFocus(window, LOWORD(wParam) != WA_INACTIVE);
         return 0;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left, suggested->bottom - suggested->top,
-            SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        layOutAgain(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
