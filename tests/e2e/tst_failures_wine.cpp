@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 using namespace E2E;
@@ -61,9 +60,16 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
     const XDriver::Window box = session_.X().WaitForWindow(failing->Pid(), title, 20s);
     QVERIFY2(box, "no message box of the failure");
     QVERIFY2(!failing->Ended(0), "the process ended before its message box was closed");
-    const std::optional<std::string> said = session_.OutputUnderWine({MESSAGE_BOX_TEXT_EXE, title}, 20s);
-    QVERIFY2(said, "the message box's text could not be read");
-    QCOMPARE(QString::fromStdString(*said), text);
+    Launch reader;
+    reader.program = QStringLiteral(MESSAGE_BOX_TEXT_EXE);
+    reader.arguments = {QString::fromStdString(title)};
+    reader.readErrors = true;
+    auto boxText = session_.StartUnderWine(reader);
+    QCOMPARE(boxText->WaitForExit(), 0);
+    QString said;
+    for (QString part = boxText->ErrorsSoFar(); !part.isEmpty(); part = boxText->ErrorsSoFar(100))
+        said += part;
+    QCOMPARE(said, text);
     session_.X().RequestClose(box);
     QCOMPARE(failing->WaitForExit(), 1);
 }

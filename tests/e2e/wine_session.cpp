@@ -37,7 +37,8 @@ std::string prefixOfItsOwn(int dpi)
     return own.string();
 }
 
-// Wine reads a key's values from the last of its sections in a registry file.
+// Wine takes the values of each of a key's sections in a registry file, a later section's
+// over an earlier one's: the colours and the theme's switch follow the prefix's own.
 void setColours(const std::string& prefix, const WineSession::SystemColours& colours)
 {
     if (colours.empty())
@@ -47,11 +48,6 @@ void setColours(const std::string& prefix, const WineSession::SystemColours& col
     for (const auto& [name, colour] : colours)
         registry << '"' << name << "\"=\"" << colour.red << ' ' << colour.green << ' ' << colour.blue << "\"\n";
     registry << "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\ThemeManager] 0\n\"ThemeActive\"=\"0\"\n";
-}
-
-std::vector<std::string> wineVariables(const std::string& prefix)
-{
-    return {"WINEPREFIX=" + prefix, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
 }
 
 // A window manager that starts after Wine has shown a window takes it over with an unmap
@@ -131,16 +127,9 @@ std::unique_ptr<WinePestrol> WineSession::StartUnderWine(const Launch& launch)
     underWine.program = QStringLiteral("wine");
     underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
     underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
-    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0,
-                                      EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), wineVariables(prefix_)), underWine);
-}
-
-std::optional<std::string> WineSession::OutputUnderWine(const std::vector<std::string>& command, std::chrono::milliseconds timeout)
-{
-    std::vector<std::string> underWine {"wine"};
-    underWine.insert(underWine.end(), command.begin(), command.end());
-    const Drivers::ClientEnvironment environment {session_.DisplayName(), runtimeDir_.Path(), {}, wineVariables(prefix_)};
-    return Launcher::OutputOf(Drivers::ClientLaunch(underWine, environment), timeout);
+    const std::vector<std::string> own {"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
+    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0, EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), own),
+                                      underWine);
 }
 
 } // namespace E2E

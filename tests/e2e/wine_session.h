@@ -2,12 +2,10 @@
 
 #include "x_session.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace E2E {
 
@@ -51,9 +49,6 @@ public:
     const std::string& DisplayName() const { return session_.DisplayName(); }
     std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
     std::unique_ptr<WinePestrol> StartUnderWine(const Launch& launch = {});
-    // Runs a console program of the cross build in the session to its end: what it wrote
-    // to standard output, once it has exited with status 0 by the deadline.
-    std::optional<std::string> OutputUnderWine(const std::vector<std::string>& command, std::chrono::milliseconds timeout);
 
 private:
     XSession session_;

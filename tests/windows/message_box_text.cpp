@@ -1,7 +1,7 @@
 // Usage: message_box_text TITLE, where TITLE is ASCII
-// Writes the text of the message box titled TITLE, as UTF-8, read from the box's static
-// text with WM_GETTEXT as another program reads it: the tests under Wine ask what a
-// failure says (tst_failures_wine). Ends with status 1 when there is no such box.
+// Writes the text of the message box titled TITLE, as UTF-8, to standard error, read from
+// the box's static text with WM_GETTEXT as another program reads it: the tests under Wine
+// ask what a failure says (tst_failures_wine). Ends with status 1 when there is no such box.
 #include <windows.h>
 
 #include <string>
@@ -43,6 +43,6 @@ int main(int argc, char** argv)
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
     DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
     return 0;
 }
