@@ -22,7 +22,7 @@ X11Program::X11Program(X11Desk& desk, std::string name, const std::vector<std::s
     : ShownProgram(std::move(name)), desk_(desk)
 {
     Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
-    window_ = desk_.X().AwaitMap(options.anyProcess ? 0 : Pid(), "Form1", options.timeout);
+    window_ = desk_.AwaitWindow(options.anyProcess ? 0 : Pid(), options.timeout);
     if (!window_)
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
     Ping();
@@ -93,6 +93,11 @@ X11Desk::X11Desk(const std::string& fontConfig, std::string scratch) : Desk(std:
     x_.ParkPointer();
     // No session bus but the bench's own, where it starts one.
     environment_ = {display_.Name(), runtimeDir_.Path(), fontConfig, {"DBUS_SESSION_BUS_ADDRESS"}};
+}
+
+XDriver::Window X11Desk::AwaitWindow(long pid, seconds timeout)
+{
+    return x_.AwaitMap(pid, "Form1", timeout);
 }
 
 std::unique_ptr<ShownProgram> X11Desk::Start(std::string name, const std::vector<std::string>& command, const StartOptions& options)

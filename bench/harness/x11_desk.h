@@ -51,6 +51,10 @@ public:
     std::unique_ptr<ShownProgram> Start(std::string name, const std::vector<std::string>& command, const StartOptions& options) override;
     using Desk::Start;
 
+    // The process's top-level window titled "Form1" (pid 0: any process's), at the server's
+    // news that it is mapped; 0 when none is by the deadline.
+    virtual XDriver::Window AwaitWindow(long pid, std::chrono::seconds timeout);
+
     const std::string& DisplayName() const { return display_.Name(); }
     XDriver::XClient& X() { return x_; }
     Bench::ClickWithPing& Click() { return click_; }
