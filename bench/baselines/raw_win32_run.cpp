@@ -95,13 +95,7 @@ void run()
 
 void makePixel()
 {
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 1;
-    info.bmiHeader.biHeight = 1;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info {{sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
     void* bits = nullptr;
     pixelDc = CreateCompatibleDC(nullptr);
     SelectObject(pixelDc, CreateDIBSection(pixelDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -123,13 +117,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 void registerClass(HINSTANCE instance, const wchar_t* name)
 {
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = name;
+    const WNDCLASSEXW windowClass {sizeof(WNDCLASSEXW), 0, windowProcedure, 0, 0, instance, nullptr, LoadCursorW(nullptr, IDC_ARROW),
+                                   reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr, name, nullptr};
     RegisterClassExW(&windowClass);
 }
 

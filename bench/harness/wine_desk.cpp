@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,20 +107,19 @@ XDriver::Window WineDesk::AwaitWindow(long pid, seconds timeout)
     // The window manager puts each window into a frame of its own and maps that: the
     // server tells of the frame, on the root window, once the window in it is mapped.
     const auto deadline = Clock::now() + timeout;
-    for (;;) {
+    while (Clock::now() < deadline) {
         while (XPending(frames_)) {
             XEvent event;
             XNextEvent(frames_, &event);
-            if (event.type != MapNotify)
-                continue;
-            const std::vector<XDriver::Window> windows = X().TopLevelWindows(pid, "Form1");
+            const std::vector<XDriver::Window> windows =
+                event.type == MapNotify ? X().TopLevelWindows(pid, "Form1") : std::vector<XDriver::Window> {};
             if (!windows.empty())
                 return windows.front();
         }
-        if (Clock::now() >= deadline)
-            return 0;
-        std::this_thread::sleep_for(microseconds(100));
+        pollfd news {ConnectionNumber(frames_), POLLIN, 0};
+        poll(&news, 1, static_cast<int>(duration_cast<milliseconds>(deadline - Clock::now()).count()) + 1);
     }
+    return 0;
 }
 
 std::unique_ptr<ShownProgram> WineDesk::Start(std::string name, const std::vector<std::string>& command, const StartOptions& options)
