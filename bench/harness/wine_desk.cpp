@@ -38,12 +38,6 @@ std::string prefixOfItsOwn(const std::string& prefixes)
     return own.string();
 }
 
-void run(const std::vector<std::string>& command, const Drivers::ClientEnvironment& environment)
-{
-    if (!Launcher::OutputOf(Drivers::ClientLaunch(command, environment), seconds(30)))
-        throw std::runtime_error(command.front() + " " + command.back() + " failed");
-}
-
 void awaitWindowManager(const Drivers::ClientEnvironment& environment)
 {
     const auto deadline = Clock::now() + seconds(20);
@@ -91,7 +85,8 @@ WineDesk::WineDesk(const std::string& wineFontConfig, std::string scratch, const
     awaitWindowManager(Environment());
     environment_.extra.insert(environment_.extra.end(), {"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"});
     // Returns once the server is ready; with no time given, it stays when no program runs.
-    run({"wineserver", "-p"}, Environment());
+    if (!Launcher::OutputOf(Drivers::ClientLaunch({"wineserver", "-p"}, Environment()), seconds(30)))
+        throw std::runtime_error("wineserver -p failed");
 }
 
 WineDesk::~WineDesk()

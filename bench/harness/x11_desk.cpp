@@ -10,6 +10,9 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
+// A run's 256 pauses of 20 ms.
+const double shortestRunMs = 256 * 20;
+
 long nextStamp()
 {
     static long stamp = 1000;
@@ -79,7 +82,11 @@ double X11Program::AwaitRunEnd()
     std::this_thread::sleep_for(milliseconds(100));
     Ping();
     AwaitAnswer(seconds(30));
-    return duration<double, std::milli>(Clock::now() - dispatched).count();
+    const double run = duration<double, std::milli>(Clock::now() - dispatched).count();
+    // A program that read its events during a run would answer that ping there.
+    if (run < shortestRunMs)
+        Fail("answered a ping " + std::to_string(run) + " ms after a click, sooner than a run's pauses");
+    return run;
 }
 
 void X11Program::Close()
