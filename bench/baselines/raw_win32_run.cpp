@@ -1,12 +1,12 @@
 // The floor of a draw run on Windows: a plain Win32 program with no toolkit. Its window
 // has Pestrol's title and client size and the system's nine controls where Form1 puts
 // them, in the system's message font, with Pestrol.exe's manifest (raw_win32_run.rc.in)
-// but no icon. A click on "kresli2" does exactly a run, on the
-// picture box's device context: one opaque red FillRect, then the 256 AlphaBlend fills of
-// the run's colour at alphas 255 down to 0, each put on screen as Pestrol's are (GdiFlush,
-// and a wait of no time for no messages, at which Wine sends the window's pixels to the X
-// server) and followed by the pause Kernel::Sleep(20) makes: a timer period of 1 ms for
-// the pause, and Sleep again until the performance counter has passed its end.
+// but no icon. A click on "kresli2" does exactly a run on the picture box's device
+// context: one opaque red FillRect, then the 256 AlphaBlend fills of the run's colour at
+// alphas 255 down to 0, each put on screen as Pestrol's are (GdiFlush, and a wait of no
+// time for no messages, at which Wine sends the window's pixels to the X server) and
+// followed by the pause Kernel::Sleep(20) makes: a timer period of 1 ms for the pause, and
+// Sleep again until the performance counter has passed its end.
 
 #include "../harness/client_layout.h"
 
