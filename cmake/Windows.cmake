@@ -22,3 +22,7 @@ endif()
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()
+
+if(PESTROL_BUILD_BENCH)
+    add_subdirectory(bench)
+endif()

@@ -18,6 +18,9 @@ struct Programs {
     Program rawWaylandRun;
     Program layerFill;
     Program surfaceWarmUp;
+    // The cross build's.
+    Program pestrolExe;
+    Program rawWin32Run;
 };
 
 // Starts an Xvfb server of its own and measures the programs on it; a probe that fails
@@ -27,6 +30,12 @@ std::vector<Row> MeasureOnX11(const Programs& programs, int repeats, const std::
 // Starts a headless sway of its own and measures the programs on it, and the draw runs on
 // a second one at scale 1.25, which splits pixels; a probe that fails throws ProbeFailed.
 std::vector<Row> MeasureOnWayland(const Programs& programs, int repeats, const std::string& fontConfig, const std::string& scratch);
+
+// Starts an Xvfb server of its own with a window manager and a Wine prefix of its own,
+// copied from the one made at 96 dpi in winePrefixes, and measures the Windows programs
+// there under Wine; a probe that fails throws ProbeFailed.
+std::vector<Row> MeasureOnWine(const Programs& programs, int repeats, const std::string& wineFontConfig, const std::string& scratch,
+                               const std::string& winePrefixes);
 
 // Says on standard error what the bench measures next.
 void Progress(const std::string& what);

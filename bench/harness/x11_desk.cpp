@@ -10,6 +10,9 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
+// A run's 256 pauses of 20 ms.
+const double shortestRunMs = 256 * 20;
+
 long nextStamp()
 {
     static long stamp = 1000;
@@ -22,7 +25,7 @@ X11Program::X11Program(X11Desk& desk, std::string name, const std::vector<std::s
     : ShownProgram(std::move(name)), desk_(desk)
 {
     Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
-    window_ = desk_.X().AwaitMap(options.anyProcess ? 0 : Pid(), "Form1", options.timeout);
+    window_ = desk_.AwaitWindow(options.anyProcess ? 0 : Pid(), options.timeout);
     if (!window_)
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
     Ping();
@@ -79,7 +82,11 @@ double X11Program::AwaitRunEnd()
     std::this_thread::sleep_for(milliseconds(100));
     Ping();
     AwaitAnswer(seconds(30));
-    return duration<double, std::milli>(Clock::now() - dispatched).count();
+    const double run = duration<double, std::milli>(Clock::now() - dispatched).count();
+    // A program that read its events during a run would answer that ping there.
+    if (run < shortestRunMs)
+        Fail("answered a ping " + std::to_string(run) + " ms after a click, sooner than a run's pauses");
+    return run;
 }
 
 void X11Program::Close()
@@ -93,6 +100,11 @@ X11Desk::X11Desk(const std::string& fontConfig, std::string scratch) : Desk(std:
     x_.ParkPointer();
     // No session bus but the bench's own, where it starts one.
     environment_ = {display_.Name(), runtimeDir_.Path(), fontConfig, {"DBUS_SESSION_BUS_ADDRESS"}};
+}
+
+XDriver::Window X11Desk::AwaitWindow(long pid, seconds timeout)
+{
+    return x_.AwaitMap(pid, "Form1", timeout);
 }
 
 std::unique_ptr<ShownProgram> X11Desk::Start(std::string name, const std::vector<std::string>& command, const StartOptions& options)

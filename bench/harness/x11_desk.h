@@ -17,7 +17,8 @@ class X11Desk;
 // A program on the bench's X server whose window has been mapped and has answered a ping.
 // Its run's clock starts at the answer to a ping sent between the click's press and its
 // release, which comes just before the click is acted on, and stops at the answer to one
-// sent 100 ms later, which comes once the run is over.
+// sent 100 ms later, which comes once the run is over; one that comes sooner than the
+// run's pauses stops the bench.
 class X11Program : public ShownProgram {
 public:
     X11Program(X11Desk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options);
@@ -50,6 +51,10 @@ public:
 
     std::unique_ptr<ShownProgram> Start(std::string name, const std::vector<std::string>& command, const StartOptions& options) override;
     using Desk::Start;
+
+    // The process's top-level window titled "Form1" (pid 0: any process's), at the server's
+    // news that it is mapped; 0 when none is by the deadline.
+    virtual XDriver::Window AwaitWindow(long pid, std::chrono::seconds timeout);
 
     const std::string& DisplayName() const { return display_.Name(); }
     XDriver::XClient& X() { return x_; }
