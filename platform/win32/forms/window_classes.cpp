@@ -8,11 +8,12 @@ namespace {
 // The icon resource's id in the executable (resources/pestrol.rc).
 constexpr int iconResource = 1;
 
-const wchar_t* registered(const wchar_t* name, bool withIcon)
+const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
     windowClass.lpfnWndProc = LayerWindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -33,13 +34,16 @@ const wchar_t* registered(const wchar_t* name, bool withIcon)
 
 const wchar_t* FormClass()
 {
-    static const wchar_t* const name = registered(L"PestrolForm", true);
+    static const wchar_t* const name = registered(L"PestrolForm", 0, true);
     return name;
 }
 
+// The picture box keeps a device context of its own for its life, which each fill takes
+// and gives back at no cost: a common one, taken from the system's cache and given back
+// for each fill, made each of a run's fills some 0.1 ms longer under Wine.
 const wchar_t* PictureBoxClass()
 {
-    static const wchar_t* const name = registered(L"PestrolPictureBox", false);
+    static const wchar_t* const name = registered(L"PestrolPictureBox", CS_OWNDC, false);
     return name;
 }
 
