@@ -47,7 +47,20 @@ packed() {
     echo "$out"
 }
 older_code=$(product_code "$older_msi") newer_code=$(product_code "$newer_msi")
-msiexec() { wine msiexec "$@"; local status=$?; wineserver --wait; return $status; }
+# Runs a command's Wine programs on one wineserver, started for them once any other has
+# ended, and stopped after them, which saves the registry to the prefix's files. Otherwise
+# each program starts a server of its own, and one that starts just as the server of the one
+# before it ends may lose its connection ("recvmsg: Connection reset by peer").
+on_one_server() {
+    wineserver --wait
+    wineserver --persistent
+    local status=0
+    "$@" || status=$?
+    wineserver --kill || true
+    wineserver --wait
+    return $status
+}
+msiexec() { on_one_server wine msiexec "$@"; }
 program_files=$drive_c/Program\ Files/Pestrol
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
@@ -98,19 +111,19 @@ naming_it() {
 naming_it >"$work/registry-before"
 
 msiexec /i "$(winepath -w "$older_msi")" /qn || stop "the older build did not install"
-check_installed "$older_version" "$older_code"
+on_one_server check_installed "$older_version" "$older_code"
 PESTROL_INSTALLED_PREFIX=$WINEPREFIX "$tst_installed_wine" || fail "the installed Pestrol.exe did not paint its run"
 wineserver --wait
 
 msiexec /i "$(winepath -w "$newer_msi")" /qn || stop "the newer build did not install over the older"
-check_installed "$newer_version" "$newer_code"
+on_one_server check_installed "$newer_version" "$newer_code"
 cmp -s "$program_files/Pestrol.exe" "$windows_build/Pestrol.exe" || fail "the Pestrol.exe installed over the older is not the newer"
 
 # The same build again is its product's reinstall; the day before's, a downgrade, is refused.
 msiexec /i "$(winepath -w "$newer_msi")" /qn || fail "the newer build did not install again"
-check_installed "$newer_version" "$newer_code"
+on_one_server check_installed "$newer_version" "$newer_code"
 ! msiexec /i "$(winepath -w "$older_msi")" /qn || fail "the older build installed over the newer"
-check_installed "$newer_version" "$newer_code"
+on_one_server check_installed "$newer_version" "$newer_code"
 cmp -s "$program_files/Pestrol.exe" "$windows_build/Pestrol.exe" || fail "the older build replaced the newer's Pestrol.exe"
 
 # Removed by its product code, as from the list of installed programs, it leaves no file
