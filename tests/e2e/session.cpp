@@ -57,4 +57,12 @@ QString Pestrol::ErrorsSoFar(int timeoutMs)
     return QString::fromLocal8Bit(QByteArray::fromStdString(process_.ReadErrors(std::chrono::milliseconds(timeoutMs))));
 }
 
+QString Pestrol::ErrorsLeft()
+{
+    QString left;
+    for (QString part = ErrorsSoFar(); !part.isEmpty(); part = ErrorsSoFar(100))
+        left += part;
+    return left;
+}
+
 } // namespace E2E

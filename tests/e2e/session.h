@@ -70,6 +70,9 @@ public:
     // ask once the window shows or the process has ended, by when what it says is there:
     // the timeout runs out only when it said nothing.
     QString ErrorsSoFar(int timeoutMs = 2000);
+    // With Launch::readErrors, once the process has ended: all it wrote to standard error
+    // that no call before read.
+    QString ErrorsLeft();
     long Pid() const { return static_cast<long>(process_.Pid()); }
 
 protected:

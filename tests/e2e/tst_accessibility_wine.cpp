@@ -23,9 +23,7 @@ void AccessibilityUnderWineTest::eachFieldIsNamedAfterItsLabel()
     reader.readErrors = true;
     auto names = session.StartUnderWine(reader);
     QCOMPARE(names->WaitForExit(), 0);
-    QString found;
-    for (QString part = names->ErrorsSoFar(); !part.isEmpty(); part = names->ErrorsSoFar(100))
-        found += part;
+    const QString found = names->ErrorsLeft();
 
     // In z-order: the fields come before their labels, which stand beside them only on
     // screen. Wine gives the buttons, labels and picture area the role of any window's client

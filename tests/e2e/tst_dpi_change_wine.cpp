@@ -36,9 +36,7 @@ QStringList DpiChangeUnderWineTest::LayoutAt(int screenDpi, const QStringList& a
     auto layout = session->StartUnderWine(launch);
     if (layout->WaitForExit() != 0)
         return {};
-    QString printed;
-    for (QString part = layout->ErrorsSoFar(); !part.isEmpty(); part = layout->ErrorsSoFar(100))
-        printed += part;
+    const QString printed = layout->ErrorsLeft();
     return printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

@@ -66,9 +66,7 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
     reader.readErrors = true;
     auto boxText = session_.StartUnderWine(reader);
     QCOMPARE(boxText->WaitForExit(), 0);
-    QString said;
-    for (QString part = boxText->ErrorsSoFar(); !part.isEmpty(); part = boxText->ErrorsSoFar(100))
-        said += part;
+    const QString said = boxText->ErrorsLeft();
     QCOMPARE(said, text);
     session_.X().RequestClose(box);
     QCOMPARE(failing->WaitForExit(), 1);
