@@ -57,6 +57,19 @@ bool awaitShown(XDriver::XClient& x, XDriver::Window window, bool shown)
     return true;
 }
 
+// How many pixels of the area show colour once all of them do, or at the deadline. A restored
+// window is shown before Wine has repainted it: its picture box may read black for a while.
+int awaitAllOf(XPestrol& pestrol, const QRect& area, const Drivers::Rgb& colour)
+{
+    const QDeadlineTimer deadline(10000);
+    for (;;) {
+        const int count = CountOf(pestrol.Read(area), colour);
+        if (count == area.width() * area.height() || deadline.hasExpired())
+            return count;
+        QTest::qSleep(20);
+    }
+}
+
 // The system's colours of a high-contrast theme, each unlike Wine's own.
 const WineSession::SystemColours highContrast {
     {"Window", {0, 0, 0}},
@@ -198,9 +211,7 @@ void WindowUnderWineTest::minimisedAndRestoredTheWindowRepaintsThePictureBoxBlan
     askWindowManager(session.DisplayName(), pestrol->Window(), true);
     QVERIFY2(awaitShown(session.X(), pestrol->Window(), true), "the window was not restored");
     QVERIFY(pestrol->Answers());
-    const std::optional<Drivers::Pixels> restored = pestrol->Settled(PictureBox);
-    QVERIFY(restored);
-    QCOMPARE(CountOf(*restored, background), PictureBox.width() * PictureBox.height());
+    QCOMPARE(awaitAllOf(*pestrol, PictureBox, background), PictureBox.width() * PictureBox.height());
 }
 
 // Two Pestrol.exe started at once in one session are two processes with a window each, side
