@@ -228,6 +228,8 @@ void WindowUnderWineTest::twoInstancesAtOnceRunAndEndEachOnItsOwn()
     session.X().PlaceAt(first->Window(), 0, 0);
     session.X().PlaceAt(second->Window(), 800, 0);
     QVERIFY(second->Answers());
+    const Drivers::Rgb background = second->Read(QRect(2, 2, 1, 1)).At(0, 0);
+    QCOMPARE(awaitAllOf(*second, PictureBox, background), PictureBox.width() * PictureBox.height());
     const std::optional<Drivers::Pixels> othersPicture = second->Settled(AboveTheControls);
     QVERIFY(othersPicture);
 
