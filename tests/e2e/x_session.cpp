@@ -2,6 +2,7 @@
 
 #include "pixels.h"
 
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -38,7 +39,16 @@ bool XPestrol::Shown()
 {
     // Shown and answering in at most 0.5 s under ASan with four tests on two cores.
     window_ = Process().WaitForWindow(x_, "Form1", 20s);
-    return window_ && Answers(20000) && Settled(QRect(QPoint(0, 0), ClientSize()));
+    // Says which step failed: a failure on a loaded machine may not come again.
+    if (!window_)
+        qWarning("no window \"Form1\" shown within 20 s");
+    else if (!Answers(20000))
+        qWarning("the window shown did not answer within 20 s");
+    else if (!Settled(QRect(QPoint(0, 0), ClientSize())))
+        qWarning("the window shown answered, but its picture changed for over 3 s");
+    else
+        return true;
+    return false;
 }
 
 // At a scale that splits pixels, every pixel that the area touches.
