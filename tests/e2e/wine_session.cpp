@@ -7,6 +7,7 @@
 
 #include "output_of.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -79,6 +80,29 @@ void awaitWindowManager(const std::string& displayName)
         throw std::runtime_error("the window manager did not start on " + displayName);
 }
 
+// Wine's first program in a prefix starts Wine's own services and desktop with it, which
+// took 16 s on two loaded cores, as against 1.5 s on a quiet machine. Brought up once for
+// the session, and kept running until it ends, they leave each program only its own start.
+void startWineServices(const std::string& prefix, const std::string& displayName)
+{
+    const auto run = [&](std::vector<std::string> command) {
+        Launcher::Options options;
+        options.command = std::move(command);
+        options.environment.Set("WINEPREFIX", prefix);
+        options.environment.Set("DISPLAY", displayName);
+        options.environment.Set("WINEDEBUG", "-all");
+        options.environment.Set("WINEDLLOVERRIDES", "winemenubuilder.exe=d");
+        // Not piped: what it leaves running would hold the pipe open.
+        options.output = Launcher::Stream::Null();
+        Launcher::Process process(std::move(options));
+        const std::optional<int> status = process.Wait(std::chrono::seconds(120));
+        if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+            throw std::runtime_error("Wine did not start in " + prefix);
+    };
+    run({"wineserver", "--persistent"});
+    run({"wine", "cmd", "/c", "exit"});
+}
+
 } // namespace
 
 WineSession::WineSession(int dpi, const SystemColours& colours) : dpi_(dpi), prefix_(prefixOfItsOwn(dpi))
@@ -87,6 +111,7 @@ WineSession::WineSession(int dpi, const SystemColours& colours) : dpi_(dpi), pre
     windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
                            Drivers::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
     awaitWindowManager(session_.DisplayName());
+    startWineServices(prefix_, session_.DisplayName());
 }
 
 WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
