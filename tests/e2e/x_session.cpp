@@ -1,10 +1,6 @@
 #include "x_session.h"
 
-#include "pixels.h"
-
 #include <QDebug>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <chrono>
 
@@ -77,19 +73,9 @@ void XPestrol::Click(const QRect& control)
 
 bool XPestrol::Answers(int timeoutMs)
 {
-    // The window's own background lies there, never black: the server leaves the cover's
-    // black in place until the window paints over it.
-    const QRect corner(0, 0, 8, 8);
-    const QRect covered = onServer(corner);
-    x_.MapWindowOver(window_, covered.x(), covered.y(), covered.width(), covered.height());
-    x_.DestroyCover();
-    const QDeadlineTimer deadline(timeoutMs);
-    while (CountOf(Read(corner), {0, 0, 0}) > 0) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
+    // The window's own background lies there, never black.
+    const QRect corner = onServer(QRect(0, 0, 8, 8));
+    return x_.AwaitRepaint(window_, corner.x(), corner.y(), corner.width(), corner.height(), std::chrono::milliseconds(timeoutMs));
 }
 
 void XPestrol::RequestClose()

@@ -76,9 +76,10 @@ void run(const char* pestrolPath, const char* outputPath)
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
         std::fflush(stdout);
         x.ClickAt(window, kresli2.x(), kresli2.y());
-        // A ping read with the click is answered before the drawing begins; the second one
-        // only once it has ended.
-        require(x.Ping(window, 30s) && x.Ping(window, 30s), "waiting 30 s for the window to answer a ping after the drawing");
+        // A ping can be answered as the toolkit reads the click, before it hands the click
+        // on; a part of the window uncovered after the click is repainted only once the
+        // drawing has ended. The margin's corner is never black.
+        require(x.AwaitRepaint(window, 0, 0, 8, 8, 30s), "waiting 30 s for the window to repaint after the drawing");
 
         step = "reading the window's pixels";
         const QImage shot = toImage(x.Read(window, 0, 0, client.width, client.height));

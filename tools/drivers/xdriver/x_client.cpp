@@ -291,4 +291,22 @@ void XClient::DestroyCover()
     XSync(display_, False);
 }
 
+bool XClient::AwaitRepaint(Window window, int x, int y, int width, int height, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    MapWindowOver(window, x, y, width, height);
+    DestroyCover();
+    // The server leaves the cover's black in place until the window paints over it.
+    const auto showsBlack = [&] {
+        const Drivers::Pixels shown = Read(window, x, y, width, height);
+        return std::find(shown.rgb.begin(), shown.rgb.end(), Drivers::Rgb {0, 0, 0}) != shown.rgb.end();
+    };
+    while (showsBlack()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 } // namespace XDriver

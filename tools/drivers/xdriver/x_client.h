@@ -65,6 +65,11 @@ public:
     // would; DestroyCover takes it away again, and the window has to repaint that part.
     void MapWindowOver(Window window, int x, int y, int width, int height);
     void DestroyCover();
+    // Covers and uncovers part of a client area whose own paint is never black, and waits
+    // until the window has painted it again: a toolkit does so only once its event loop
+    // has handled all that came before, input included. False when it has not by the
+    // deadline.
+    bool AwaitRepaint(Window window, int x, int y, int width, int height, std::chrono::milliseconds timeout);
 
 private:
     unsigned long atom(const char* name);
