@@ -1,6 +1,7 @@
 #include "wine_desk.h"
 
 #include "output_of.h"
+#include "wine_prefix.h"
 
 #include <X11/Xlib.h>
 
@@ -18,37 +19,13 @@ using namespace std::chrono;
 using Clock = steady_clock;
 namespace fs = std::filesystem;
 
-// The desk's copy of the prefix made at 96 dpi. Hard links cannot cross file systems, so
-// it lies beside the prefix it copies.
+// The desk's copy of the prefix made at 96 dpi.
 std::string prefixOfItsOwn(const std::string& prefixes)
 {
     const fs::path made = fs::path(prefixes) / "prefix-96";
     if (!fs::exists(made / "system.reg"))
         throw std::runtime_error("no Wine prefix in " + prefixes + " (bench/run.sh makes it)");
-    const fs::path own = fs::path(prefixes) / ("bench-" + std::to_string(getpid()));
-    fs::remove_all(own);
-    fs::copy(made, own, fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::copy_symlinks);
-    // Wine rewrites the registries in place, which would write through a hard link.
-    for (const auto& file : fs::directory_iterator(made)) {
-        if (file.path().extension() == ".reg") {
-            fs::remove(own / file.path().filename());
-            fs::copy_file(file.path(), own / file.path().filename());
-        }
-    }
-    return own.string();
-}
-
-void awaitWindowManager(const Drivers::ClientEnvironment& environment)
-{
-    const auto deadline = Clock::now() + seconds(20);
-    for (;;) {
-        const auto property = Launcher::OutputOf(Drivers::ClientLaunch({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, environment), seconds(5));
-        if (property && property->find("window id") != std::string::npos)
-            return;
-        if (Clock::now() > deadline)
-            throw std::runtime_error("the window manager did not start on " + environment.display);
-        std::this_thread::sleep_for(milliseconds(10));
-    }
+    return WineDriver::CopyOfPrefix(made.string(), (fs::path(prefixes) / ("bench-" + std::to_string(getpid()))).string());
 }
 
 std::vector<std::string> underWine(const std::vector<std::string>& command)
@@ -82,7 +59,8 @@ WineDesk::WineDesk(const std::string& wineFontConfig, std::string scratch, const
         throw std::runtime_error("cannot open display " + DisplayName());
     XSelectInput(frames_, DefaultRootWindow(frames_), SubstructureNotifyMask);
     XSync(frames_, False);
-    awaitWindowManager(Environment());
+    if (!X().AwaitWindowManager(seconds(20)))
+        throw std::runtime_error("the window manager did not start on " + DisplayName());
     environment_.extra.insert(environment_.extra.end(), {"WINEPREFIX=" + prefix_, "WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"});
     // Returns once the server is ready; with no time given, it stays when no program runs.
     if (!Launcher::OutputOf(Drivers::ClientLaunch({"wineserver", "-p"}, Environment()), seconds(30)))

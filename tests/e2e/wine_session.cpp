@@ -2,10 +2,8 @@
 
 #include <QString>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include "output_of.h"
+#include "wine_prefix.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,22 +18,13 @@
 namespace E2E {
 namespace {
 
-// A prefix of the session's own, copied from the suite's at that dpi: its files hard links,
-// its registries copies, which Wine writes.
+// A prefix of the session's own, copied from the suite's at that dpi.
 std::string prefixOfItsOwn(int dpi)
 {
-    namespace fs = std::filesystem;
     static std::atomic<int> sessions {0};
-    const fs::path suite = fs::path(WINE_PREFIXES) / ("prefix-" + std::to_string(dpi));
-    const fs::path own = fs::path(WINE_PREFIXES) / "sessions" / (std::to_string(getpid()) + "-" + std::to_string(sessions++));
-    fs::remove_all(own);
-    fs::create_directories(own.parent_path());
-    fs::copy(suite, own, fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::copy_symlinks);
-    for (const char* registry : {"system.reg", "user.reg", "userdef.reg"}) {
-        fs::remove(own / registry);
-        fs::copy_file(suite / registry, own / registry);
-    }
-    return own.string();
+    const std::string prefixes = WINE_PREFIXES;
+    return WineDriver::CopyOfPrefix(prefixes + "/prefix-" + std::to_string(dpi),
+                                    prefixes + "/sessions/" + std::to_string(getpid()) + "-" + std::to_string(sessions++));
 }
 
 // Wine takes the values of each of a key's sections in a registry file, a later section's
@@ -49,35 +38,6 @@ void setColours(const std::string& prefix, const WineSession::SystemColours& col
     for (const auto& [name, colour] : colours)
         registry << '"' << name << "\"=\"" << colour.red << ' ' << colour.green << ' ' << colour.blue << "\"\n";
     registry << "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\ThemeManager] 0\n\"ThemeActive\"=\"0\"\n";
-}
-
-// A window manager that starts after Wine has shown a window takes it over with an unmap
-// and a map, in the middle of whatever a test reads: a session starts programs only once
-// its window manager runs.
-void awaitWindowManager(const std::string& displayName)
-{
-    Display* display = XOpenDisplay(displayName.c_str());
-    if (!display)
-        throw std::runtime_error("cannot open display " + displayName);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool running = false;
-    while (!running && std::chrono::steady_clock::now() < deadline) {
-        Atom type;
-        int format;
-        unsigned long items, remaining;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success
-            && data) {
-            running = items == 1;
-            XFree(data);
-        }
-        if (!running)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    XCloseDisplay(display);
-    if (!running)
-        throw std::runtime_error("the window manager did not start on " + displayName);
 }
 
 // Wine's first program in a prefix starts Wine's own services and desktop with it, which
@@ -110,7 +70,11 @@ WineSession::WineSession(int dpi, const SystemColours& colours) : dpi_(dpi), pre
     setColours(prefix_, colours);
     windowManager_.emplace(std::vector<std::string> {"openbox", "--sm-disable"},
                            Drivers::ClientEnvironment {session_.DisplayName(), runtimeDir_.Path(), {}});
-    awaitWindowManager(session_.DisplayName());
+    // A window manager that starts after Wine has shown a window takes it over with an
+    // unmap and a map, in the middle of whatever a test reads: a session starts programs
+    // only once its window manager runs.
+    if (!session_.X().AwaitWindowManager(std::chrono::seconds(20)))
+        throw std::runtime_error("the window manager did not start on " + session_.DisplayName());
     startWineServices(prefix_, session_.DisplayName());
 }
 

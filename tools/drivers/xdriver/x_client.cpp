@@ -99,6 +99,26 @@ bool XClient::IsShown(Window window)
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+bool XClient::AwaitWindowManager(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        Atom type;
+        int format;
+        unsigned long items = 0, remaining;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, DefaultRootWindow(display_), atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW, &type, &format,
+                               &items, &remaining, &data) == Success && data) {
+            XFree(data);
+            if (items == 1)
+                return true;
+        }
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 std::string XClient::WindowClass(Window window)
 {
     XClassHint hint {};

@@ -37,6 +37,8 @@ public:
     // timing; pid 0 takes any process's window.
     Window AwaitMap(long pid, const std::string& title, std::chrono::milliseconds timeout);
     bool IsShown(Window window);
+    // Whether a window manager runs, by its check window on the root, by the deadline.
+    bool AwaitWindowManager(std::chrono::milliseconds timeout);
     // The class part of the window's WM_CLASS, by which desktops match it to its entry.
     std::string WindowClass(Window window);
 
