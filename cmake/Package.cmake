@@ -14,6 +14,11 @@ window does not respond while it draws, about five seconds.")
 set(CPACK_PACKAGE_CONTACT "${PESTROL_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+# cpack names the build machine's architecture unless told; a cross build's is the target's.
+if(CMAKE_CROSSCOMPILING)
+    execute_process(COMMAND dpkg-architecture --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # The libraries it links come from dpkg-shlibdeps, and with Qt's GUI library its X11
 # platform plugin. The libraries the X11 fills open at run time are named by the layer, by
 # file: Debian names a library's package after its file, libxcb-render.so.0 in
