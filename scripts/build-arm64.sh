@@ -21,7 +21,7 @@ root=$(debian_root "$release-arm64" "$release" "$tree" "$0" arm64)
 debian_root_run --tree "$tree" "$root" ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH} \
     bash -euo pipefail -c '
     cd /work/pestrol
-    cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+    cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="$1" "${@:2}" >/dev/null
     cmake --build build-arm64 --parallel "$(nproc)"

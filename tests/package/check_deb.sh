@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cpack makes a Debian package holding what cmake --install lays down, with the version
-# 1.0.BUILD.REVISION and the dependencies it needs to run on the release it was built on,
+# 1.0.BUILD.REVISION, the architecture it was built for and the dependencies it needs to run
+# on the release it was built on,
 # and lintian finds no error and no warning in it.
 set -euo pipefail
 build_dir=$1
@@ -15,6 +16,14 @@ fail() { echo "$*"; exit 1; }
 [[ $version =~ ^1\.0\.[0-9]+\.[0-9]+$ ]] || fail "version $version is not of the form 1.0.N.N"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is $(dpkg-deb -f "$deb" Version)"
 [[ $(dpkg-deb -f "$deb" Package) == pestrol ]] || fail "the package is not named pestrol"
+# The architecture the program is built for, in Debian's name for it.
+machine=$(readelf -h "$build_dir/src/Pestrol" | sed -n 's/^ *Machine: *//p')
+case $machine in
+    *X86-64) architecture=amd64 ;;
+    AArch64) architecture=arm64 ;;
+    *) fail "no Debian architecture known for a program built for $machine" ;;
+esac
+[[ $(dpkg-deb -f "$deb" Architecture) == "$architecture" ]] || fail "the package's architecture is $(dpkg-deb -f "$deb" Architecture), not $architecture"
 grep -aq "$version" "$build_dir/src/Pestrol" || fail "the program does not carry its version"
 
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)
@@ -28,8 +37,9 @@ expected="./usr/bin/Pestrol
 ./usr/share/metainfo/pestrol.metainfo.xml"
 [[ $contents == "$expected" ]] || fail "package holds:"$'\n'"$contents"
 
-# The installed package that ships a library of this architecture, by the library's file name.
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# The installed package that ships a library of the package's architecture, by the
+# library's file name.
+multiarch=$(dpkg-architecture --host-arch "$(dpkg-deb -f "$deb" Architecture)" --query DEB_HOST_MULTIARCH 2>/dev/null)
 package_of() {
     dpkg -S "*/$multiarch/$1" 2>/dev/null | awk -F': ' -v name="/$multiarch/$1" \
         'substr($2, length($2) - length(name) + 1) == name { sub(/:.*/, "", $1); print $1; exit }'
