@@ -85,7 +85,6 @@ void Control::SetName(std::string_view name)
 void Control::SetTabIndex(int tabIndex)
 {
     tabIndex_ = tabIndex;
-    native_->tabIndex = tabIndex;
 }
 
 void Control::SetTabStop(bool tabStop)
