@@ -1,9 +1,10 @@
 #include "forms/dialog_font.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
+#include "forms/font_cell.h"
+#include "runtime/wide_text.h"
+
 #include <map>
+#include <string>
 
 namespace Forms {
 
@@ -30,18 +31,16 @@ LOGFONTW messageFontAt(int dpi)
 
 Drawing::Size fontCell(HFONT font)
 {
-    static constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    constexpr int letterCount = static_cast<int>(std::size(letters) - 1);
+    static const std::wstring letters = Runtime::Wide(CellLetters);
     HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent {};
-    GetTextExtentPoint32W(screen, letters, letterCount, &extent);
+    GetTextExtentPoint32W(screen, letters.c_str(), static_cast<int>(letters.size()), &extent);
     TEXTMETRICW metrics {};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    const int width = static_cast<int>(std::lround(double(extent.cx) / letterCount));
-    return {std::max(1, width), std::max(1, static_cast<int>(metrics.tmHeight))};
+    return FontCell(extent.cx, metrics.tmHeight);
 }
 
 } // namespace
