@@ -10,13 +10,8 @@ namespace Runtime {
 
 void EndOnException(std::string_view where) noexcept
 {
-    std::string line;
-    try {
-        line = "Pestrol: " + std::string(where) + " threw " + DescribeCurrentException() + "\n";
-    } catch (...) {
-        line = "Pestrol: " + std::string(where) + " threw an exception\n";
-    }
-    std::fputs(line.c_str(), stderr);
+    const std::string line = ExceptionLine(where);
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // The program's state is unknown after the throw: leave without tearing it down.
     std::_Exit(1);

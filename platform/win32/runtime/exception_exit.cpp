@@ -12,12 +12,7 @@ namespace Runtime {
 
 void EndOnException(std::string_view where) noexcept
 {
-    std::string message;
-    try {
-        message = "Pestrol: " + std::string(where) + " threw " + DescribeCurrentException();
-    } catch (...) {
-        message = "Pestrol: " + std::string(where) + " threw an exception";
-    }
+    const std::string message = ExceptionLine(where);
     // A program of the windows subsystem has no console to print on.
     MessageBoxW(nullptr, Wide(message).c_str(), L"Pestrol " PESTROL_VERSION_WIDE, MB_OK | MB_ICONERROR | MB_TASKMODAL);
     // The program's state is unknown after the throw: leave without tearing it down.
