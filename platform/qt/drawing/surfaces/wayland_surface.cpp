@@ -38,13 +38,10 @@ private:
 
 } // namespace
 
-ErrorOr<std::unique_ptr<WaylandSurface>> WaylandSurface::Create(QWidget* window)
+Runtime::ErrorOr<std::unique_ptr<WaylandSurface>> WaylandSurface::Create(QWidget* window)
 {
-    wl_display* display = ToolkitWayland::Display();
-    if (!display)
-        return Failure {"the toolkit gives no Wayland display"};
-    if (const auto& client = Load<WaylandClient>(); !client)
-        return client.Fail();
+    wl_display* display = TRY(ToolkitWayland::Display());
+    TRY(Load<WaylandClient>());
     auto ownBuffers = ToolkitWayland::OwnBuffersFor(window, display);
     if (!ownBuffers)
         BackingStoreSurface::SayWhy(ownBuffers.Reason());
