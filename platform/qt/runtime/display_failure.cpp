@@ -1,5 +1,7 @@
 #include "runtime/display_failure.h"
 
+#include "runtime/failure_exit.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
@@ -7,8 +9,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 namespace Runtime {
@@ -90,12 +90,10 @@ QString problemOf(const QString& fatalText)
     return withReason(starter + QStringLiteral(" did not start"), firstLine(fatalText));
 }
 
+// The toolkit is half set up: EndOnFailure leaves without running its teardown.
 [[noreturn]] void endStart(const QString& problem)
 {
-    std::fprintf(stderr, "Pestrol: %s\n", qPrintable(problem));
-    std::fflush(stderr);
-    // The toolkit is half set up: leave without running its teardown.
-    std::_Exit(1);
+    EndOnFailure(problem.toStdString());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
