@@ -5,7 +5,7 @@
 namespace Forms {
 namespace {
 
-// The icon resource's id in the executable (resources/pestrol.rc).
+// The icon resource's id in the executable (resources/windows/pestrol.rc.in).
 constexpr int iconResource = 1;
 
 const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
