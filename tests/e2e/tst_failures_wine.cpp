@@ -44,6 +44,9 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data()
     QTest::newRow("an opaque fill once the process has no GDI objects left")
         << QStringLiteral(GDI_EXHAUSTED_CLICK_EXE) << QStringList {QStringLiteral("fill")} << true
         << QStringLiteral("Pestrol: cannot draw in the control \"pictureBox1\": CreateSolidBrush failed");
+    QTest::newRow("the form's window class, its name taken by the program")
+        << QStringLiteral(TAKEN_WINDOW_CLASS_EXE) << QStringList {} << false
+        << QStringLiteral("Pestrol: RegisterClassExW failed for the window class \"PestrolForm\"");
 }
 
 void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
