@@ -147,13 +147,17 @@ LRESULT CALLBACK namedAfterLabel(HWND field, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
+// The field's own procedure is kept before the field is given the one that calls it, and
+// where the system can keep neither, the field keeps the system's object and its name.
 void NameAfterLabel(HWND field, HWND label)
 {
-    SetPropW(field, labelProperty, label);
-    if (GetPropW(field, systemProcedureProperty))
+    if (!SetPropW(field, labelProperty, label) || GetPropW(field, systemProcedureProperty))
         return;
-    const LONG_PTR system = SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedAfterLabel));
-    SetPropW(field, systemProcedureProperty, reinterpret_cast<HANDLE>(system));
+    const LONG_PTR system = GetWindowLongPtrW(field, GWLP_WNDPROC);
+    if (!system || !SetPropW(field, systemProcedureProperty, reinterpret_cast<HANDLE>(system)))
+        return;
+    if (!SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedAfterLabel)))
+        RemovePropW(field, systemProcedureProperty);
 }
 
 } // namespace Forms
