@@ -12,13 +12,15 @@ using namespace std::chrono_literals;
 
 // A program of the windows subsystem has no console: a failure is said in a message box on
 // the screen, titled with the program's name and version, whose text names the failure, and
-// once it is closed the process ends with status 1.
+// once it is closed the process ends with status 1. Where no message box can be shown, the
+// line goes to the standard error the process was started with.
 class FailuresUnderWineTest : public QObject {
     Q_OBJECT
 
 private slots:
     void aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data();
     void aFailureIsSaidInAMessageBoxAndTheStatusIsOne();
+    void whereNoMessageBoxCanBeShownTheLineGoesToStandardError();
 
 private:
     WineSession session_;
@@ -83,6 +85,16 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
     QCOMPARE(said, text);
     session_.X().RequestClose(box);
     QCOMPARE(failing->WaitForExit(), 1);
+}
+
+void FailuresUnderWineTest::whereNoMessageBoxCanBeShownTheLineGoesToStandardError()
+{
+    Launch launch;
+    launch.program = QStringLiteral(WINDOWLESS_FAILURE_EXE);
+    launch.readErrors = true;
+    auto failing = session_.StartUnderWine(launch);
+    QCOMPARE(failing->WaitForExit(), 1);
+    QCOMPARE(failing->ErrorsLeft(), QStringLiteral("Pestrol: WinMain threw std::runtime_error: no window can be shown\n"));
 }
 
 QTEST_GUILESS_MAIN(FailuresUnderWineTest)
