@@ -35,13 +35,4 @@ std::string DescribeCurrentException()
     }
 }
 
-std::string ExceptionLine(std::string_view where) noexcept
-{
-    try {
-        return "Pestrol: " + std::string(where) + " threw " + DescribeCurrentException();
-    } catch (...) {
-        return "Pestrol: " + std::string(where) + " threw an exception";
-    }
-}
-
 } // namespace Runtime

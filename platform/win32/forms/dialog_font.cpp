@@ -1,6 +1,7 @@
 #include "forms/dialog_font.h"
 
 #include "forms/font_cell.h"
+#include "runtime/optional_functions.h"
 #include "runtime/wide_text.h"
 
 #include <map>
@@ -16,8 +17,7 @@ LOGFONTW messageFontAt(int dpi)
 {
     NONCLIENTMETRICSW metrics {};
     metrics.cbSize = sizeof metrics;
-    using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
-    const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+    const auto forDpi = Runtime::OptionalUser32().SystemParametersInfoForDpi;
     if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
         return metrics.lfMessageFont;
     LOGFONTW font {};

@@ -4,6 +4,7 @@
 #include "forms/dialog_font.h"
 #include "forms/layout_scale.h"
 #include "forms/native_control.h"
+#include "runtime/optional_functions.h"
 
 namespace Forms {
 namespace {
@@ -23,8 +24,7 @@ SIZE FrameAt(HWND window, int dpi)
     RECT frame {0, 0, 0, 0};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    using ForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    const auto forDpi = Runtime::OptionalUser32().AdjustWindowRectExForDpi;
     if (!forDpi || !forDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
         AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};
@@ -60,8 +60,7 @@ Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor)
 
 int DpiOfWindow(HWND window)
 {
-    using ForWindow = UINT(WINAPI*)(HWND);
-    const auto forWindow = reinterpret_cast<ForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const auto forWindow = Runtime::OptionalUser32().GetDpiForWindow;
     const UINT dpi = forWindow ? forWindow(window) : 0;
     return dpi ? static_cast<int>(dpi) : ScreenDpi();
 }
