@@ -7,12 +7,15 @@
 // round trip. Colours are premultiplied and blended with the toolkit's rounding, so that
 // the pixels come out as Pestrol's.
 //
-// Usage: raw_wayland_run [RUNS]. Given a number of runs, it does them half a second after
-// its window is first configured, with no click, prints the mean time of one fill in each,
-// in milliseconds, and ends.
+// Usage: raw_wayland_run [--buffer-scale SCALE] [RUNS]. Its buffers hold SCALE pixels for
+// each of the window's in either direction (1 unless given), as a toolkit's do at that
+// scale: a whole scale is the surface's buffer scale, any other goes through a viewport.
+// Given a number of runs, it does them half a second after its window is first configured,
+// with no click, prints the mean time of one fill in each, in milliseconds, and ends.
 
 #include "../harness/client_layout.h"
 #include "plain_pause.h"
+#include "viewporter-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 #include <linux/input-event-codes.h>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +37,9 @@ namespace {
 
 using namespace Bench::ClientLayout;
 
-const int stride = WindowWidth * 4;
+double bufferScale = 1;
+int bufferWidth = WindowWidth;
+int bufferHeight = WindowHeight;
 // The toolkit's window colour, which Pestrol's picture box shows.
 const uint32_t background = 0xffefefef;
 
@@ -44,6 +50,13 @@ struct Area {
 const Area kresli2 {Kresli2Left, Kresli2Top, Kresli2Width, Kresli2Height};
 const Area firstRectangle {FirstRectangleX, FirstRectangleY, RectangleWidth, RectangleHeight};
 const Area secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
+
+// An area of the window in the buffers' pixels.
+Area inBuffer(const Area& area)
+{
+    const auto scaled = [](int length) { return static_cast<int>(std::lround(length * bufferScale)); };
+    return {scaled(area.x), scaled(area.y), scaled(area.x + area.width) - scaled(area.x), scaled(area.y + area.height) - scaled(area.y)};
+}
 
 struct Buffer {
     wl_buffer* buffer = nullptr;
@@ -58,6 +71,7 @@ wl_compositor* compositor;
 wl_shm* shm;
 xdg_wm_base* wmBase;
 wl_seat* seat;
+wp_viewporter* viewporter;
 wl_surface* surface;
 Buffer buffers[2];
 int shownBuffer = -1;
@@ -82,7 +96,7 @@ void blend(Buffer& target, const Area& area, int alpha, int red, int green, int 
     const uint32_t g = multiply(static_cast<uint32_t>(green), a);
     const uint32_t b = multiply(static_cast<uint32_t>(blue), a);
     for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* line = target.pixels + y * WindowWidth;
+        uint32_t* line = target.pixels + y * bufferWidth;
         for (int x = area.x; x < area.x + area.width; ++x) {
             const uint32_t under = line[x];
             line[x] = 0xff000000 | (r + multiply((under >> 16) & 0xff, 255 - a)) << 16
@@ -94,7 +108,7 @@ void blend(Buffer& target, const Area& area, int alpha, int red, int green, int 
 void copyArea(const Buffer& from, Buffer& to, const Area& area)
 {
     for (int y = area.y; y < area.y + area.height; ++y)
-        std::memcpy(to.pixels + y * WindowWidth + area.x, from.pixels + y * WindowWidth + area.x, std::size_t(area.width) * 4);
+        std::memcpy(to.pixels + y * bufferWidth + area.x, from.pixels + y * bufferWidth + area.x, std::size_t(area.width) * 4);
 }
 
 Area unite(const Area& one, const Area& other)
@@ -155,8 +169,9 @@ void show(Buffer& shown, const Area& damage)
 void fill(const Area& area, int alpha, int red, int green, int blue)
 {
     Buffer& target = backBuffer();
-    blend(target, area, alpha, red, green, blue);
-    show(target, area);
+    const Area pixels = inBuffer(area);
+    blend(target, pixels, alpha, red, green, blue);
+    show(target, pixels);
 }
 
 double run()
@@ -178,7 +193,8 @@ double run()
 
 void makeBuffers()
 {
-    const std::size_t size = std::size_t(stride) * WindowHeight;
+    const int stride = bufferWidth * 4;
+    const std::size_t size = std::size_t(stride) * std::size_t(bufferHeight);
     const int fd = memfd_create("raw_wayland_run", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(size * 2)) != 0) {
         std::fprintf(stderr, "raw_wayland_run: cannot make the shared buffers\n");
@@ -193,10 +209,10 @@ void makeBuffers()
     static const wl_buffer_listener released {[](void* data, wl_buffer*) { static_cast<Buffer*>(data)->busy = false; }};
     for (int each = 0; each < 2; ++each) {
         Buffer& buffer = buffers[each];
-        buffer.buffer = wl_shm_pool_create_buffer(pool, static_cast<int32_t>(size) * each, WindowWidth, WindowHeight, stride,
+        buffer.buffer = wl_shm_pool_create_buffer(pool, static_cast<int32_t>(size) * each, bufferWidth, bufferHeight, stride,
                                                   WL_SHM_FORMAT_XRGB8888);
         buffer.pixels = reinterpret_cast<uint32_t*>(static_cast<char*>(memory) + size * std::size_t(each));
-        std::fill(buffer.pixels, buffer.pixels + WindowWidth * WindowHeight, background);
+        std::fill(buffer.pixels, buffer.pixels + bufferWidth * bufferHeight, background);
         wl_buffer_add_listener(buffer.buffer, &released, &buffer);
     }
     wl_shm_pool_destroy(pool);
@@ -253,6 +269,8 @@ const wl_registry_listener registryListener {
             wmBase = static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
         else if (std::strcmp(interface, wl_seat_interface.name) == 0)
             seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 5));
+        else if (std::strcmp(interface, wp_viewporter_interface.name) == 0)
+            viewporter = static_cast<wp_viewporter*>(wl_registry_bind(registry, name, &wp_viewporter_interface, 1));
     },
     [](void*, wl_registry*, uint32_t) {},
 };
@@ -261,7 +279,7 @@ const xdg_surface_listener surfaceListener {[](void*, xdg_surface* shellSurface,
     xdg_surface_ack_configure(shellSurface, serial);
     if (!configured) {
         configured = true;
-        show(buffers[0], {0, 0, WindowWidth, WindowHeight});
+        show(buffers[0], {0, 0, bufferWidth, bufferHeight});
         buffers[1].stale = {0, 0, 0, 0};
     } else {
         wl_surface_commit(surface);
@@ -282,7 +300,20 @@ const xdg_toplevel_listener toplevelListener = makeToplevelListener();
 
 int main(int argc, char** argv)
 {
-    const int timedRuns = argc > 1 ? std::atoi(argv[1]) : 0;
+    int argument = 1;
+    if (argc > argument + 1 && std::strcmp(argv[argument], "--buffer-scale") == 0) {
+        bufferScale = std::atof(argv[argument + 1]);
+        argument += 2;
+    }
+    if (bufferScale <= 0) {
+        std::fprintf(stderr, "raw_wayland_run: the buffer scale must be above 0\n");
+        return 2;
+    }
+    const Area whole = inBuffer({0, 0, WindowWidth, WindowHeight});
+    bufferWidth = whole.width;
+    bufferHeight = whole.height;
+    const bool wholeScale = bufferScale == std::floor(bufferScale);
+    const int timedRuns = argc > argument ? std::atoi(argv[argument]) : 0;
     display = wl_display_connect(nullptr);
     if (!display) {
         std::fprintf(stderr, "raw_wayland_run: cannot connect to the compositor\n");
@@ -291,8 +322,8 @@ int main(int argc, char** argv)
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, nullptr);
     wl_display_roundtrip(display);
-    if (!compositor || !shm || !wmBase || !seat) {
-        std::fprintf(stderr, "raw_wayland_run: the compositor lacks a compositor, shm, xdg-shell or a seat\n");
+    if (!compositor || !shm || !wmBase || !seat || (!wholeScale && !viewporter)) {
+        std::fprintf(stderr, "raw_wayland_run: the compositor lacks a compositor, shm, xdg-shell, a seat or the viewporter\n");
         return 1;
     }
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -301,6 +332,10 @@ int main(int argc, char** argv)
     makeBuffers();
 
     surface = wl_compositor_create_surface(compositor);
+    if (wholeScale)
+        wl_surface_set_buffer_scale(surface, static_cast<int32_t>(bufferScale));
+    else
+        wp_viewport_set_destination(wp_viewporter_get_viewport(viewporter, surface), WindowWidth, WindowHeight);
     xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(wmBase, surface);
     xdg_surface_add_listener(shellSurface, &surfaceListener, nullptr);
     xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);

@@ -64,9 +64,17 @@ private:
     // How a kind of control shows its text, given in UTF-8; a control that shows none
     // ignores it.
     virtual void ShowText(std::string_view text);
+    void DeleteChildrenThenWindow();
+
+    // The platform's part of what is written once for all (forms/control.cpp and
+    // ControlCollection::Add), defined in its folder.
     // Shows this control's window in the owner's, behind the owner's other children.
     void ShowBehindSiblingsIn(Control& owner);
-    void DeleteChildrenThenWindow();
+    // Whether Tab stops at this control.
+    bool StopsOnTab() const;
+    // Holds back the repainting of the control's window, and lets it go on again.
+    void HoldRepainting();
+    void ResumeRepainting(bool performLayout);
 
     std::unique_ptr<NativeControl> native_;
     Control* parent_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "forms/control.h"
 
+#include <vector>
+
 namespace Forms {
 
 // A top-level window. Its layout is given for the base cell AutoScaleBaseSize; when
@@ -20,8 +22,15 @@ public:
 
 private:
     void ShowText(std::string_view text) override;
-    void ScaleToFont();
     void OrderTabStops();
+
+    // The platform's steps of Show, defined in its folder.
+    void ScaleToFont();
+    // Has Tab visit the tab stops in this order and puts the focus on the first.
+    void FollowTabOrder(const std::vector<Control*>& tabStops);
+    // Names each text field, for screen readers, after the label on its row, to its left.
+    void NameFieldsAfterLabels();
+    void ShowOnScreen();
 
     Drawing::Size autoScaleBaseSize_ {5, 13};
     bool loaded_ = false;

@@ -48,10 +48,12 @@ private slots:
     void aProgramThatCannotRunEndsWithStatus127();
     void aWaitEndsAtItsDeadline();
     void stopEndsTheChildWithSigterm();
-    void aChildStillRunningIsKilledAndReapedWhenDestroyed();
+    void aChildIsReapedWhenDestroyed_data();
+    void aChildIsReapedWhenDestroyed();
     void aChildOfItsOwnGroupLeadsIt();
     void outputOfIsNoneOnAFailureOrADeadline();
     void linesAreReadOneByOne();
+    void outputIsReadToItsEndPastTheChildsOwn();
 };
 
 void LauncherTest::aChangeSetsReplacesOrRemovesAVariable()
@@ -193,13 +195,26 @@ void LauncherTest::stopEndsTheChildWithSigterm()
     QCOMPARE(WTERMSIG(*status), SIGTERM);
 }
 
-void LauncherTest::aChildStillRunningIsKilledAndReapedWhenDestroyed()
+void LauncherTest::aChildIsReapedWhenDestroyed_data()
 {
+    QTest::addColumn<std::string>("script");
+    QTest::addColumn<bool>("endsBeforehand");
+    QTest::newRow("still running, so killed") << std::string("exec sleep 30") << false;
+    QTest::newRow("ended, never waited for") << std::string("exit 3") << true;
+}
+
+void LauncherTest::aChildIsReapedWhenDestroyed()
+{
+    QFETCH(std::string, script);
+    QFETCH(bool, endsBeforehand);
     pid_t pid = -1;
     {
-        Process process(shell("exec sleep 30"));
+        Process process(shell(script));
         pid = process.Pid();
         QVERIFY(pid > 0);
+        siginfo_t ended {};
+        if (endsBeforehand)
+            QCOMPARE(waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT), 0);
     }
     QCOMPARE(waitpid(pid, nullptr, WNOHANG), -1);
     QCOMPARE(kill(pid, 0), -1);
@@ -234,6 +249,16 @@ void LauncherTest::linesAreReadOneByOne()
     QVERIFY(!process.Output().ReadLine(10s));
     QVERIFY(process.Output().Ended());
     QCOMPARE(process.Output().ReadSome(0ms), std::string("rest"));
+}
+
+void LauncherTest::outputIsReadToItsEndPastTheChildsOwn()
+{
+    // More than a pipe holds, then a line from a grandchild after the child has exited.
+    std::string expected;
+    for (int line = 1; line <= 100000; ++line)
+        expected += std::to_string(line) + "\n";
+    expected += "tail\n";
+    QCOMPARE(outputOf(shell("seq 100000; (sleep 0.2; echo tail) &")), expected);
 }
 
 QTEST_GUILESS_MAIN(LauncherTest)

@@ -1,7 +1,7 @@
 #include "forms/button.h"
 
+#include "forms/click.h"
 #include "forms/native_control.h"
-#include "runtime/exception_exit.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,13 +27,7 @@ protected:
 Button::Button() : Control(std::make_unique<NativeControl>(std::make_unique<PushButton>()))
 {
     QPushButton* button = static_cast<QPushButton*>(WidgetOf(*this));
-    QObject::connect(button, &QPushButton::clicked, [this, button] {
-        try {
-            Click.Raise(this, Runtime::EventArgs::Empty);
-        } catch (...) {
-            Runtime::EndOnException("the Click handler of \"" + button->objectName().toStdString() + "\"");
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, [this, button] { RaiseClick(*this, button->objectName().toStdString()); });
 }
 
 void Button::ShowText(std::string_view text)

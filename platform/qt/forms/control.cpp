@@ -1,6 +1,5 @@
 #include "forms/control.h"
 
-#include "drawing/graphics.h"
 #include "forms/native_control.h"
 
 #include <QString>
@@ -11,13 +10,6 @@ namespace Forms {
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
-
-Control::~Control()
-{
-    DeleteChildrenThenWindow();
 }
 
 void Control::SetLocation(Drawing::Point location)
@@ -35,11 +27,6 @@ void Control::SetName(std::string_view name)
     native_->Widget()->setObjectName(FromUtf8(name));
 }
 
-void Control::SetTabIndex(int tabIndex)
-{
-    tabIndex_ = tabIndex;
-}
-
 void Control::SetTabStop(bool tabStop)
 {
     QWidget* widget = native_->Widget();
@@ -47,12 +34,10 @@ void Control::SetTabStop(bool tabStop)
     widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(tabStop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
-void Control::SetText(std::string_view text)
+bool Control::StopsOnTab() const
 {
-    ShowText(text);
+    return native_->Widget()->focusPolicy() & Qt::TabFocus;
 }
-
-void Control::ShowText(std::string_view) {}
 
 void Control::ShowBehindSiblingsIn(Control& owner)
 {
@@ -62,38 +47,16 @@ void Control::ShowBehindSiblingsIn(Control& owner)
     widget->show();
 }
 
-void Control::SuspendLayout()
+void Control::HoldRepainting()
 {
-    if (layoutSuspensions_++ == 0)
-        native_->Widget()->setUpdatesEnabled(false);
+    native_->Widget()->setUpdatesEnabled(false);
 }
 
-void Control::ResumeLayout(bool performLayout)
+void Control::ResumeRepainting(bool performLayout)
 {
-    if (layoutSuspensions_ == 0 || --layoutSuspensions_ > 0)
-        return;
     native_->Widget()->setUpdatesEnabled(true);
     if (performLayout)
         native_->Widget()->update();
-}
-
-std::unique_ptr<Drawing::Graphics> Control::CreateGraphics()
-{
-    return std::make_unique<Drawing::Graphics>(*this);
-}
-
-void Control::Dispose(bool disposing)
-{
-    if (disposing)
-        DeleteChildrenThenWindow();
-}
-
-void Control::DeleteChildrenThenWindow()
-{
-    // Qt deletes the child windows a window still has when it is deleted; the children's
-    // windows are theirs, so they go first and Qt finds none of them.
-    controls_.Clear();
-    native_.reset();
 }
 
 } // namespace Forms

@@ -6,12 +6,41 @@
 #include "forms/layout_scale.h"
 #include "forms/native_control.h"
 
+#include <QFontMetricsF>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace Forms {
+namespace {
+
+Drawing::Size cellOf(const QFont& font)
+{
+    static const QString letters = QString::fromLatin1(CellLetters.data(), static_cast<qsizetype>(CellLetters.size()));
+    const QFontMetricsF metrics(font);
+    return FontCell(metrics.horizontalAdvance(letters), metrics.height());
+}
+
+Drawing::Size sizeOf(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+QSize toolkitSize(Drawing::Size size)
+{
+    return {size.Width, size.Height};
+}
+
+QRect scaled(const LayoutScale& scale, const QRect& rect)
+{
+    const Drawing::Point location = scale.Scaled(Drawing::Point {rect.x(), rect.y()});
+    const Drawing::Size size = scale.Scaled(sizeOf(rect.size()));
+    return {location.X, location.Y, size.Width, size.Height};
+}
+
+} // namespace
 
 Form::Form() : Control(std::make_unique<NativeControl>(std::make_unique<QWidget>()))
 {
@@ -28,39 +57,32 @@ void Form::ShowText(std::string_view text)
     WidgetOf(*this)->setWindowTitle(FromUtf8(text));
 }
 
-void Form::Show()
+void Form::ShowOnScreen()
 {
-    if (!loaded_) {
-        loaded_ = true;
-        ScaleToFont();
-        OrderTabStops();
-        PairFieldsWithLabels(*WidgetOf(*this));
-    }
     WidgetOf(*this)->show();
 }
 
 void Form::ScaleToFont()
 {
-    const Drawing::Size cell = FontCell(WidgetOf(*this)->font());
-    const LayoutScale byFont {double(cell.Width) / autoScaleBaseSize_.Width, double(cell.Height) / autoScaleBaseSize_.Height};
-    const LayoutScale scale = byFont.FittedInto(WidgetOf(*this)->size(), WidgetOf(*this)->screen()->availableGeometry().size());
+    QWidget* window = WidgetOf(*this);
+    const LayoutScale byFont = LayoutScale::BetweenCells(autoScaleBaseSize_, cellOf(window->font()));
+    const LayoutScale scale = byFont.FittedInto(sizeOf(window->size()), sizeOf(window->screen()->availableGeometry().size()));
     for (const auto& child : Controls())
-        WidgetOf(*child)->setGeometry(scale.Scaled(WidgetOf(*child)->geometry()));
-    WidgetOf(*this)->resize(scale.Scaled(WidgetOf(*this)->size()));
+        WidgetOf(*child)->setGeometry(scaled(scale, WidgetOf(*child)->geometry()));
+    window->resize(toolkitSize(scale.Scaled(sizeOf(window->size()))));
 }
 
-void Form::OrderTabStops()
+void Form::FollowTabOrder(const std::vector<Control*>& tabStops)
 {
-    std::vector<Control*> tabStops;
-    for (const auto& child : Controls()) {
-        if (WidgetOf(*child)->focusPolicy() & Qt::TabFocus)
-            tabStops.push_back(child.get());
-    }
-    std::stable_sort(tabStops.begin(), tabStops.end(), [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*tabStops[i - 1]), WidgetOf(*tabStops[i]));
     if (!tabStops.empty())
         WidgetOf(*tabStops.front())->setFocus();
+}
+
+void Form::NameFieldsAfterLabels()
+{
+    PairFieldsWithLabels(*WidgetOf(*this));
 }
 
 } // namespace Forms

@@ -1,20 +1,23 @@
 #include "forms/label_pairing.h"
 
+#include "forms/label_row.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
 namespace Forms {
 namespace {
 
-bool onSameRow(const QRect& a, const QRect& b)
+ControlPlace placeOf(const QWidget& widget)
 {
-    return a.top() <= b.bottom() && b.top() <= a.bottom();
+    const QRect place = widget.geometry();
+    return {{place.x(), place.y()}, {place.width(), place.height()}};
 }
 
 QLabel* labelBeside(const QLineEdit& field, const QList<QLabel*>& labels)
 {
     for (QLabel* label : labels) {
-        if (onSameRow(label->geometry(), field.geometry()) && label->geometry().right() < field.geometry().left())
+        if (IsLabelOfField(placeOf(*label), placeOf(field)))
             return label;
     }
     return nullptr;

@@ -1,14 +1,14 @@
 #include "runtime/display_failure.h"
 
+#include "runtime/failure_exit.h"
+#include "runtime/toolkit_workarounds.h"
+
 #include <QGuiApplication>
 #include <QList>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 namespace Runtime {
@@ -49,53 +49,31 @@ QString withReason(const QString& problem, const QString& reason)
     return reason.isEmpty() ? problem : problem + QStringLiteral(": ") + reason;
 }
 
-bool saysConnectionFailed(const QString& text)
-{
-    return text.startsWith(QLatin1String("could not connect to display")) || text.startsWith(QLatin1String("Failed to create wl_display"));
-}
-
 // What stopped the toolkit, from the message that stops it and what it said before.
 QString problemOf(const QString& fatalText)
 {
-    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression notStarted(QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression available(QStringLiteral("Available platform plugins are: (.*)\\."));
-    QString missing, failed, unloadable, said;
-    bool connectionFailed = false;
-    for (const HeldMessage& message : heldMessages) {
-        const QString text = firstLine(message.text);
-        if (const auto match = notFound.match(text); match.hasMatch()) {
-            missing = match.captured(1);
-        } else if (const auto match = notStarted.match(text); match.hasMatch()) {
-            failed = match.captured(1);
-        } else if (message.category && qstrcmp(message.category, "qt.core.plugin.loader") == 0) {
-            if (unloadable.isEmpty())
-                unloadable = text.section(QStringLiteral(": "), 1);
-        } else if (said.isEmpty()) {
-            said = text;
-            connectionFailed = saysConnectionFailed(text);
-        }
-    }
-    if (!missing.isEmpty() && !unloadable.isEmpty())
-        return QStringLiteral("cannot load the toolkit's platform plugin \"%1\": %2").arg(missing, unloadable);
-    if (!missing.isEmpty())
-        return withReason(QStringLiteral("the toolkit has no platform plugin \"%1\"").arg(missing),
-                          QStringLiteral("it has %1").arg(available.match(fatalText).captured(1)));
-    if (connectionFailed)
-        return withReason(QStringLiteral("cannot open the %1").arg(displayName()), said);
-    if (!failed.isEmpty())
-        return withReason(QStringLiteral("the toolkit's platform plugin \"%1\" did not start").arg(failed), said);
+    QList<ToolkitWorkarounds::StartMessage> before;
+    for (const HeldMessage& message : heldMessages)
+        before.append({QString::fromLatin1(message.category), firstLine(message.text)});
+    const ToolkitWorkarounds::StartFailure said = ToolkitWorkarounds::ReadStartFailure(before, fatalText);
+    if (!said.missingPlugin.isEmpty() && !said.unloadableBecause.isEmpty())
+        return QStringLiteral("cannot load the toolkit's platform plugin \"%1\": %2").arg(said.missingPlugin, said.unloadableBecause);
+    if (!said.missingPlugin.isEmpty())
+        return withReason(QStringLiteral("the toolkit has no platform plugin \"%1\"").arg(said.missingPlugin),
+                          QStringLiteral("it has %1").arg(said.availablePlugins));
+    if (said.connectionFailed)
+        return withReason(QStringLiteral("cannot open the %1").arg(displayName()), said.firstOther);
+    if (!said.failedPlugin.isEmpty())
+        return withReason(QStringLiteral("the toolkit's platform plugin \"%1\" did not start").arg(said.failedPlugin), said.firstOther);
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     const QString starter = platform.isEmpty() ? QStringLiteral("the toolkit") : QStringLiteral("the toolkit's platform plugin \"%1\"").arg(platform);
     return withReason(starter + QStringLiteral(" did not start"), firstLine(fatalText));
 }
 
+// The toolkit is half set up: EndOnFailure leaves without running its teardown.
 [[noreturn]] void endStart(const QString& problem)
 {
-    std::fprintf(stderr, "Pestrol: %s\n", qPrintable(problem));
-    std::fflush(stderr);
-    // The toolkit is half set up: leave without running its teardown.
-    std::_Exit(1);
+    EndOnFailure(problem.toStdString());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)

@@ -3,8 +3,12 @@
 #include "drawing/solid_brush.h"
 #include "forms/form_layout.h"
 #include "forms/native_control.h"
+#include "runtime/error_or.h"
+#include "runtime/failure_exit.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace Drawing {
 namespace {
@@ -14,48 +18,86 @@ namespace {
 // frame. Wine draws a window's pixels in its own memory and sends them to the X server
 // when the thread next waits; a wait of no time, for no messages, does that and
 // dispatches nothing, so the window stays frozen for the rest of a run.
-void putOnScreen()
+bool putOnScreen()
 {
-    GdiFlush();
+    const bool drawn = GdiFlush();
     MsgWaitForMultipleObjectsEx(0, nullptr, 0, 0, 0);
+    return drawn;
+}
+
+// A 1 x 1 image of the translucent colour, selected into a memory device context of its
+// own, which AlphaBlend stretches over the area.
+struct BlendSource {
+    HBITMAP bitmap = nullptr;
+    UINT32* pixel = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ previousBitmap = nullptr;
+};
+
+// Fails with the GDI call that failed, as when the process has no GDI objects left.
+Runtime::ErrorOr<BlendSource> makeBlendSource()
+{
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 1;
+    info.bmiHeader.biHeight = 1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    BlendSource source;
+    void* bits = nullptr;
+    source.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!source.bitmap)
+        return Runtime::Failure {"CreateDIBSection failed"};
+    source.pixel = static_cast<UINT32*>(bits);
+    source.dc = CreateCompatibleDC(nullptr);
+    if (!source.dc) {
+        DeleteObject(source.bitmap);
+        return Runtime::Failure {"CreateCompatibleDC failed"};
+    }
+    source.previousBitmap = SelectObject(source.dc, source.bitmap);
+    if (!source.previousBitmap) {
+        DeleteDC(source.dc);
+        DeleteObject(source.bitmap);
+        return Runtime::Failure {"SelectObject failed"};
+    }
+    return source;
 }
 
 } // namespace
 
 struct Graphics::State {
     std::shared_ptr<const HWND> control;
-    // A 1 x 1 image of the translucent colour, which AlphaBlend stretches over the area.
-    HDC pixelDc = nullptr;
-    HBITMAP pixel = nullptr;
-    HGDIOBJ previousBitmap = nullptr;
-    UINT32* pixelBits = nullptr;
+    std::string controlName;
+    BlendSource blendSource;
 
-    explicit State(std::shared_ptr<const HWND> window) : control(std::move(window))
+    State(std::shared_ptr<const HWND> window, std::string name) : control(std::move(window)), controlName(std::move(name))
     {
-        BITMAPINFO info {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = 1;
-        info.bmiHeader.biHeight = 1;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        pixelDc = CreateCompatibleDC(nullptr);
-        pixel = CreateDIBSection(pixelDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixelBits = static_cast<UINT32*>(bits);
-        previousBitmap = SelectObject(pixelDc, pixel);
+        Runtime::ErrorOr<BlendSource> made = makeBlendSource();
+        if (!made)
+            CannotDraw(made.Reason());
+        blendSource = *made;
     }
     ~State()
     {
-        SelectObject(pixelDc, previousBitmap);
-        DeleteObject(pixel);
-        DeleteDC(pixelDc);
+        SelectObject(blendSource.dc, blendSource.previousBitmap);
+        DeleteObject(blendSource.bitmap);
+        DeleteDC(blendSource.dc);
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
+
+    // Graphics promises that each fill is on screen when it returns, and cannot keep it.
+    [[noreturn]] void CannotDraw(const std::string& reason) const
+    {
+        Runtime::EndOnFailure("cannot draw in the control \"" + controlName + "\": " + reason);
+    }
 };
 
-Graphics::Graphics(Forms::Control& control) : state_(std::make_unique<State>(control.Native()->SharedHandle())) {}
+Graphics::Graphics(Forms::Control& control)
+    : state_(std::make_unique<State>(control.Native()->SharedHandle(), control.Native()->name))
+{
+}
 
 Graphics::~Graphics() = default;
 
@@ -68,6 +110,8 @@ void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, i
     if (color.A() == 0)
         return;
     HDC dc = GetDC(window);
+    if (!dc)
+        state_->CannotDraw("GetDC failed");
     // The program's pixels are those of a 96 dpi screen; the window's are those of the dpi
     // its form was laid out at.
     const int dpi = Forms::LayoutDpiOf(window);
@@ -77,16 +121,23 @@ void Graphics::FillRectangle(const SolidBrush& brush, int x, int y, int width, i
     if (IntersectRect(&area, &area, &client)) {
         if (color.A() == 255) {
             HBRUSH solid = CreateSolidBrush(RGB(color.R(), color.G(), color.B()));
-            FillRect(dc, &area, solid);
+            if (!solid)
+                state_->CannotDraw("CreateSolidBrush failed");
+            const bool filled = FillRect(dc, &area, solid);
             DeleteObject(solid);
+            if (!filled)
+                state_->CannotDraw("FillRect failed");
         } else {
-            *state_->pixelBits = UINT32(color.R()) << 16 | UINT32(color.G()) << 8 | color.B();
+            const BlendSource& source = state_->blendSource;
+            *source.pixel = UINT32(color.R()) << 16 | UINT32(color.G()) << 8 | color.B();
             const BLENDFUNCTION blend {AC_SRC_OVER, 0, color.A(), 0};
-            AlphaBlend(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, state_->pixelDc, 0, 0, 1, 1, blend);
+            if (!AlphaBlend(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source.dc, 0, 0, 1, 1, blend))
+                state_->CannotDraw("AlphaBlend failed");
         }
     }
     ReleaseDC(window, dc);
-    putOnScreen();
+    if (!putOnScreen())
+        state_->CannotDraw("GdiFlush failed");
 }
 
 } // namespace Drawing

@@ -1,5 +1,7 @@
 #include "forms/accessible_name.h"
 
+#include "runtime/optional_functions.h"
+
 #include <oleacc.h>
 
 // The system's own object names a field after the static text just before it in z-order,
@@ -13,30 +15,6 @@ namespace {
 
 constexpr wchar_t labelProperty[] = L"Pestrol.Label";
 constexpr wchar_t systemProcedureProperty[] = L"Pestrol.SystemProcedure";
-
-struct Oleacc {
-    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
-    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
-};
-
-template <class Function>
-void find(HMODULE library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
-const Oleacc* oleacc()
-{
-    static const Oleacc entries = [] {
-        Oleacc found;
-        if (HMODULE library = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            find(library, "CreateStdAccessibleObject", found.createStdAccessibleObject);
-            find(library, "LresultFromObject", found.lresultFromObject);
-        }
-        return found;
-    }();
-    return entries.createStdAccessibleObject && entries.lresultFromObject ? &entries : nullptr;
-}
 
 // The field's own object, but for its name, which is the label's.
 class LabelledField final : public IAccessible {
@@ -135,20 +113,20 @@ private:
 // and the system's own object answers.
 LRESULT labelledObject(HWND field, WPARAM wParam)
 {
-    const Oleacc* entries = oleacc();
+    const Runtime::OleaccFunctions* entries = Runtime::Oleacc();
     if (!entries)
         return 0;
     IAccessible* standard = nullptr;
     IAccessible* label = nullptr;
-    if (FAILED(entries->createStdAccessibleObject(field, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+    if (FAILED(entries->CreateStdAccessibleObject(field, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
         return 0;
     const auto labelWindow = static_cast<HWND>(GetPropW(field, labelProperty));
-    if (FAILED(entries->createStdAccessibleObject(labelWindow, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&label)))) {
+    if (FAILED(entries->CreateStdAccessibleObject(labelWindow, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&label)))) {
         standard->Release();
         return 0;
     }
     IAccessible* named = new LabelledField(standard, label);
-    const LRESULT answer = entries->lresultFromObject(__uuidof(IAccessible), wParam, named);
+    const LRESULT answer = entries->LresultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release();
     return answer;
 }
@@ -169,13 +147,17 @@ LRESULT CALLBACK namedAfterLabel(HWND field, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
+// The field's own procedure is kept before the field is given the one that calls it, and
+// where the system can keep neither, the field keeps the system's object and its name.
 void NameAfterLabel(HWND field, HWND label)
 {
-    SetPropW(field, labelProperty, label);
-    if (GetPropW(field, systemProcedureProperty))
+    if (!SetPropW(field, labelProperty, label) || GetPropW(field, systemProcedureProperty))
         return;
-    const LONG_PTR system = SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedAfterLabel));
-    SetPropW(field, systemProcedureProperty, reinterpret_cast<HANDLE>(system));
+    const LONG_PTR system = GetWindowLongPtrW(field, GWLP_WNDPROC);
+    if (!system || !SetPropW(field, systemProcedureProperty, reinterpret_cast<HANDLE>(system)))
+        return;
+    if (!SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(namedAfterLabel)))
+        RemovePropW(field, systemProcedureProperty);
 }
 
 } // namespace Forms

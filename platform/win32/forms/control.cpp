@@ -1,6 +1,5 @@
 #include "forms/control.h"
 
-#include "drawing/graphics.h"
 #include "forms/dialog_font.h"
 #include "forms/native_control.h"
 #include "runtime/wide_text.h"
@@ -53,13 +52,6 @@ Control* ControlOf(HWND window)
     return static_cast<Control*>(GetPropW(window, controlProperty));
 }
 
-Control::Control(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
-
-Control::~Control()
-{
-    DeleteChildrenThenWindow();
-}
-
 void Control::SetLocation(Drawing::Point location)
 {
     RECT& bounds = native_->bounds;
@@ -82,12 +74,6 @@ void Control::SetName(std::string_view name)
     native_->name = name;
 }
 
-void Control::SetTabIndex(int tabIndex)
-{
-    tabIndex_ = tabIndex;
-    native_->tabIndex = tabIndex;
-}
-
 void Control::SetTabStop(bool tabStop)
 {
     native_->tabStop = tabStop;
@@ -97,12 +83,10 @@ void Control::SetTabStop(bool tabStop)
     }
 }
 
-void Control::SetText(std::string_view text)
+bool Control::StopsOnTab() const
 {
-    ShowText(text);
+    return native_->tabStop && native_->takesFocus;
 }
-
-void Control::ShowText(std::string_view) {}
 
 void Control::ShowBehindSiblingsIn(Control& owner)
 {
@@ -117,39 +101,22 @@ void Control::ShowBehindSiblingsIn(Control& owner)
 }
 
 // A window not yet shown has nothing to hold back, and WM_SETREDRAW would show it.
-void Control::SuspendLayout()
+void Control::HoldRepainting()
 {
     HWND window = native_->Handle();
-    if (layoutSuspensions_++ == 0 && window && IsWindowVisible(window)) {
+    if (window && IsWindowVisible(window)) {
         SendMessageW(window, WM_SETREDRAW, FALSE, 0);
         native_->redrawHeld = true;
     }
 }
 
-void Control::ResumeLayout(bool performLayout)
+void Control::ResumeRepainting(bool performLayout)
 {
-    if (layoutSuspensions_ == 0 || --layoutSuspensions_ > 0 || !native_->redrawHeld)
+    if (!native_->redrawHeld)
         return;
     native_->redrawHeld = false;
     SendMessageW(native_->Handle(), WM_SETREDRAW, TRUE, 0);
     RedrawWindow(native_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | (performLayout ? RDW_ERASE : 0));
-}
-
-std::unique_ptr<Drawing::Graphics> Control::CreateGraphics()
-{
-    return std::make_unique<Drawing::Graphics>(*this);
-}
-
-void Control::Dispose(bool disposing)
-{
-    if (disposing)
-        DeleteChildrenThenWindow();
-}
-
-void Control::DeleteChildrenThenWindow()
-{
-    controls_.Clear();
-    native_.reset();
 }
 
 } // namespace Forms

@@ -1,9 +1,11 @@
 #include "forms/dialog_font.h"
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
+#include "forms/font_cell.h"
+#include "runtime/optional_functions.h"
+#include "runtime/wide_text.h"
+
 #include <map>
+#include <string>
 
 namespace Forms {
 
@@ -15,8 +17,7 @@ LOGFONTW messageFontAt(int dpi)
 {
     NONCLIENTMETRICSW metrics {};
     metrics.cbSize = sizeof metrics;
-    using ForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
-    const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+    const auto forDpi = Runtime::OptionalUser32().SystemParametersInfoForDpi;
     if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
         return metrics.lfMessageFont;
     LOGFONTW font {};
@@ -30,18 +31,16 @@ LOGFONTW messageFontAt(int dpi)
 
 Drawing::Size fontCell(HFONT font)
 {
-    static constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    constexpr int letterCount = static_cast<int>(std::size(letters) - 1);
+    static const std::wstring letters = Runtime::Wide(CellLetters);
     HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent {};
-    GetTextExtentPoint32W(screen, letters, letterCount, &extent);
+    GetTextExtentPoint32W(screen, letters.c_str(), static_cast<int>(letters.size()), &extent);
     TEXTMETRICW metrics {};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    const int width = static_cast<int>(std::lround(double(extent.cx) / letterCount));
-    return {std::max(1, width), std::max(1, static_cast<int>(metrics.tmHeight))};
+    return FontCell(extent.cx, metrics.tmHeight);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "forms/native_control.h"
 #include "forms/window_classes.h"
 
-#include <algorithm>
-
 namespace Forms {
 namespace {
 
@@ -32,14 +30,8 @@ void Form::ShowText(std::string_view text)
     Native()->ShowText(text);
 }
 
-void Form::Show()
+void Form::ShowOnScreen()
 {
-    if (!loaded_) {
-        loaded_ = true;
-        ScaleToFont();
-        OrderTabStops();
-        PairFieldsWithLabels(*this);
-    }
     HWND window = Native()->Handle();
     // The first show of the process takes the show state its starter asked for.
     ShowWindow(window, SW_SHOWDEFAULT);
@@ -58,19 +50,18 @@ void Form::ScaleToFont()
     SetClientSize(LayOutAtDpi(*this, DpiOfWindow(window), MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY)));
 }
 
-void Form::OrderTabStops()
+void Form::FollowTabOrder(const std::vector<Control*>& tabStops)
 {
-    std::vector<Control*> tabStops;
-    for (const auto& child : Controls()) {
-        if (child->Native()->tabStop && child->Native()->takesFocus)
-            tabStops.push_back(child.get());
-    }
-    std::stable_sort(tabStops.begin(), tabStops.end(), [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
     NativeControl& native = *Native();
     native.tabOrder.clear();
     for (const Control* stop : tabStops)
         native.tabOrder.push_back(stop->Native()->Handle());
     native.lastFocus = native.tabOrder.empty() ? nullptr : native.tabOrder.front();
+}
+
+void Form::NameFieldsAfterLabels()
+{
+    PairFieldsWithLabels(*this);
 }
 
 } // namespace Forms

@@ -2,24 +2,18 @@
 
 #include "forms/control.h"
 #include "forms/dialog_font.h"
+#include "forms/layout_scale.h"
 #include "forms/native_control.h"
-
-#include <algorithm>
-#include <cmath>
+#include "runtime/optional_functions.h"
 
 namespace Forms {
 namespace {
 
-int scaled(int length, double scale)
+RECT scaled(const RECT& rect, const LayoutScale& scale)
 {
-    return static_cast<int>(std::lround(length * scale));
-}
-
-RECT scaled(const RECT& rect, double x, double y)
-{
-    const int left = scaled(rect.left, x);
-    const int top = scaled(rect.top, y);
-    return {left, top, left + scaled(rect.right - rect.left, x), top + scaled(rect.bottom - rect.top, y)};
+    const Drawing::Point location = scale.Scaled(Drawing::Point {rect.left, rect.top});
+    const Drawing::Size size = scale.Scaled(Drawing::Size {rect.right - rect.left, rect.bottom - rect.top});
+    return {location.X, location.Y, location.X + size.Width, location.Y + size.Height};
 }
 
 } // namespace
@@ -30,8 +24,7 @@ SIZE FrameAt(HWND window, int dpi)
     RECT frame {0, 0, 0, 0};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    using ForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    const auto forDpi = Runtime::OptionalUser32().AdjustWindowRectExForDpi;
     if (!forDpi || !forDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
         AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};
@@ -47,33 +40,27 @@ Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor)
     monitorInfo.cbSize = sizeof monitorInfo;
     GetMonitorInfoW(monitor, &monitorInfo);
     const RECT& workArea = monitorInfo.rcWork;
-    const Drawing::Size cell = DialogFontCellAt96Dpi();
-    const double byDpi = dpi / 96.0;
-    double x = byDpi * cell.Width / native.layoutCell.Width;
-    double y = byDpi * cell.Height / native.layoutCell.Height;
-    const RECT& client = native.layoutBounds;
+    const LayoutScale byFontAndDpi = LayoutScale::BetweenCells(native.layoutCell, DialogFontCellAt96Dpi(), dpi / 96.0);
+    const Drawing::Size client {native.layoutBounds.right, native.layoutBounds.bottom};
     const SIZE frame = FrameAt(native.Handle(), dpi);
-    const double shrink = std::min({1.0, (workArea.right - workArea.left - frame.cx) / (client.right * x),
-        (workArea.bottom - workArea.top - frame.cy) / (client.bottom * y)});
-    x = std::max(std::min(x, 1.0), x * shrink);
-    y = std::max(std::min(y, 1.0), y * shrink);
+    const Drawing::Size available {workArea.right - workArea.left - frame.cx, workArea.bottom - workArea.top - frame.cy};
+    const LayoutScale scale = byFontAndDpi.FittedInto(client, available);
     HFONT font = DialogFontAt(dpi);
     for (const auto& child : form.Controls()) {
         NativeControl& placed = *child->Native();
-        placed.bounds = scaled(placed.layoutBounds, x, y);
+        placed.bounds = scaled(placed.layoutBounds, scale);
         const RECT& bounds = placed.bounds;
         SetWindowPos(placed.Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
             SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(placed.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     native.dpi = dpi;
-    return {scaled(client.right, x), scaled(client.bottom, y)};
+    return scale.Scaled(client);
 }
 
 int DpiOfWindow(HWND window)
 {
-    using ForWindow = UINT(WINAPI*)(HWND);
-    const auto forWindow = reinterpret_cast<ForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const auto forWindow = Runtime::OptionalUser32().GetDpiForWindow;
     const UINT dpi = forWindow ? forWindow(window) : 0;
     return dpi ? static_cast<int>(dpi) : ScreenDpi();
 }

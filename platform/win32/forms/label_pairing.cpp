@@ -2,23 +2,23 @@
 
 #include "forms/accessible_name.h"
 #include "forms/label.h"
+#include "forms/label_row.h"
 #include "forms/native_control.h"
 #include "forms/text_box.h"
 
 namespace Forms {
 namespace {
 
-bool onSameRow(const RECT& a, const RECT& b)
+ControlPlace placeOf(const Control& control)
 {
-    return a.top < b.bottom && b.top < a.bottom;
+    const RECT& place = control.Native()->bounds;
+    return {{place.left, place.top}, {place.right - place.left, place.bottom - place.top}};
 }
 
 const Control* labelBeside(const Control& field, Control& form)
 {
-    const RECT& place = field.Native()->bounds;
     for (const auto& child : form.Controls()) {
-        const RECT& label = child->Native()->bounds;
-        if (dynamic_cast<const Label*>(child.get()) && onSameRow(label, place) && label.right <= place.left)
+        if (dynamic_cast<const Label*>(child.get()) && IsLabelOfField(placeOf(*child), placeOf(field)))
             return child.get();
     }
     return nullptr;

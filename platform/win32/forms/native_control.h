@@ -44,7 +44,6 @@ public:
     bool takesFocus = true;
     // Set while SuspendLayout holds back the shown window's repainting.
     bool redrawHeld = false;
-    int tabIndex = 0;
     // A form's tab stops in the order Tab visits them, and the one that had the focus
     // when the form was last active.
     std::vector<HWND> tabOrder;

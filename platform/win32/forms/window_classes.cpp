@@ -1,11 +1,13 @@
 #include "forms/window_classes.h"
 
 #include "forms/native_control.h"
+#include "runtime/failure_exit.h"
+#include "runtime/wide_text.h"
 
 namespace Forms {
 namespace {
 
-// The icon resource's id in the executable (resources/pestrol.rc).
+// The icon resource's id in the executable (resources/windows/pestrol.rc.in).
 constexpr int iconResource = 1;
 
 const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
@@ -20,13 +22,18 @@ const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
     // The system's colours, so that a high-contrast theme applies.
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = name;
+    // A program without the icon resource, as the layer's test programs are, gets the
+    // system's icon.
     if (withIcon) {
         windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
             GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
         windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     }
-    RegisterClassExW(&windowClass);
+    // Should the name be taken, as by a class the program registered itself, windows of
+    // the class would not run the layer's procedure.
+    if (!RegisterClassExW(&windowClass))
+        Runtime::EndOnFailure("RegisterClassExW failed for the window class \"" + Runtime::Narrow(name) + "\"");
     return name;
 }
 

@@ -1,23 +1,10 @@
 #include "forms/native_control.h"
 
+#include "forms/click.h"
 #include "forms/form_layout.h"
-#include "runtime/exception_exit.h"
 
 namespace Forms {
 namespace {
-
-void raiseClick(HWND button)
-{
-    Control* control = ControlOf(button);
-    if (!control)
-        return;
-    // No exception may leave into the system, which called this procedure.
-    try {
-        control->Click.Raise(control, Runtime::EventArgs::Empty);
-    } catch (...) {
-        Runtime::EndOnException("the Click handler of \"" + control->Native()->name + "\"");
-    }
-}
 
 // The focus goes back to where it was when the window was last active, as in the system's
 // dialogs; the first time, that is the first tab stop.
@@ -56,8 +43,10 @@ LRESULT CALLBACK LayerWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 {
     switch (message) {
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam)
-            raiseClick(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED && lParam) {
+            if (Control* button = ControlOf(reinterpret_cast<HWND>(lParam)))
+                RaiseClick(*button, button->Native()->name);
+        }
         return 0;
     case WM_ACTIVATE:
         keepFocus(window, LOWORD(wParam) != WA_INACTIVE);

@@ -5,6 +5,13 @@
 #include <stdexcept>
 
 namespace Runtime {
+namespace {
+
+// The C runtime calls WinMain, where the program runs the event loop, on the thread that
+// starts the process, the one that makes the program's static objects too.
+const std::thread::id eventLoopThread = std::this_thread::get_id();
+
+} // namespace
 
 Thread Thread::CurrentThread()
 {
@@ -16,8 +23,8 @@ Thread Thread::CurrentThread()
 // thread that owns windows.
 void Thread::SetApartmentState(ApartmentState)
 {
-    if (id_ != std::this_thread::get_id())
-        throw std::logic_error("only the thread itself can make itself a single-threaded apartment");
+    if (id_ != eventLoopThread || id_ != std::this_thread::get_id())
+        throw std::logic_error("only the thread that runs the event loop can be a single-threaded apartment");
     const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     if (result == RPC_E_CHANGED_MODE)
         throw std::logic_error("the thread already belongs to a multi-threaded apartment");

@@ -14,6 +14,9 @@ namespace {
     std::abort();
 }
 
-const std::terminate_handler previous = std::set_terminate(endOnUncaughtException);
+// Installed as the process starts, before the C runtime calls WinMain.
+const struct EndOnUncaughtException {
+    EndOnUncaughtException() { std::set_terminate(endOnUncaughtException); }
+} installed;
 
 } // namespace

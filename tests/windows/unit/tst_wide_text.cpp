@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The fields take any text: what the program gives in UTF-8 reaches the ...W functions whole.
-TEST_CASE("UTF-8 becomes the same text in UTF-16")
+// The fields take any text: what the program gives in UTF-8 reaches the ...W functions
+// whole, and what the system names in UTF-16 reaches the layer's words whole.
+TEST_CASE("UTF-8 becomes the same text in UTF-16, and back")
 {
     const struct {
         const char* utf8;
@@ -22,5 +23,6 @@ TEST_CASE("UTF-8 becomes the same text in UTF-16")
     for (const auto& text : cases) {
         CAPTURE(text.utf8);
         CHECK(Runtime::Wide(text.utf8) == text.utf16);
+        CHECK(Runtime::Narrow(text.utf16) == text.utf8);
     }
 }

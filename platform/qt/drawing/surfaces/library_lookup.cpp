@@ -2,33 +2,33 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace Drawing {
 namespace {
 
 // What failed, followed by what dlerror says of it.
-std::string withDlError(std::string what)
+Runtime::Failure withDlError(std::string what)
 {
     if (const char* said = dlerror())
         what += std::string(": ") + said;
-    return what;
+    return {what};
 }
 
 } // namespace
 
-void* LibraryLookup::Open(const char* file)
+Runtime::ErrorOr<void*> OpenLibrary(const char* file)
 {
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        whyNot_ = withDlError(std::string(file) + " could not be opened");
-    return library;
+    if (void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL))
+        return library;
+    return withDlError(std::string(file) + " could not be opened");
 }
 
-void* LibraryLookup::address(void* library, const char* name)
+Runtime::ErrorOr<void*> SymbolAddress(void* library, const char* name)
 {
-    void* found = dlsym(library, name);
-    if (!found)
-        whyNot_ = withDlError(std::string(name) + " could not be looked up");
-    return found;
+    if (void* found = dlsym(library, name))
+        return found;
+    return withDlError(std::string(name) + " could not be looked up");
 }
 
 } // namespace Drawing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/surfaces/error_or.h"
+#include "runtime/error_or.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,13 +12,11 @@ namespace Drawing {
 // would be slow to show it (see toolkit_wayland.h).
 class OwnBuffers {
 public:
-    struct Shown {};
-
     virtual ~OwnBuffers() = default;
 
     // Blends color over area, in the window's logical pixels, in the toolkit's image and on
     // screen; or says why not, with nothing done, and the toolkit's store shows the fill.
-    virtual ErrorOr<Shown> Fill(QImage& toolkitImage, const QRect& area, QColor color) = 0;
+    virtual Runtime::ErrorOr<void> Fill(QImage& toolkitImage, const QRect& area, QColor color) = 0;
 };
 
 } // namespace Drawing

@@ -42,11 +42,14 @@ void copyPixels(const QImage& from, QImage& to, const QRect& area)
 }
 
 // The toolkit makes the window's surface anew when the window is shown again.
-wl_surface* surfaceOf(QWidget* window)
+Runtime::ErrorOr<wl_surface*> surfaceOf(QWidget* window)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     QWindow* handle = window->windowHandle();
-    return native && handle ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", handle)) : nullptr;
+    auto* surface = native && handle ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", handle)) : nullptr;
+    if (!surface || wl_surface_get_version(surface) < WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+        return Runtime::Failure {"the window has no surface that takes damage in buffer pixels"};
+    return surface;
 }
 
 void bindShm(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
@@ -59,7 +62,7 @@ void bindShm(void* data, wl_registry* registry, uint32_t name, const char* inter
 void ignoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
 
 // The compositor's wl_shm, bound on the given queue: the toolkit does not hand out its own.
-wl_shm* shmOn(wl_display* display, wl_event_queue* queue)
+Runtime::ErrorOr<wl_shm*> shmOn(wl_display* display, wl_event_queue* queue)
 {
     const WaylandClient& client = LoadedWaylandClient();
     auto* ownDisplay = static_cast<wl_display*>(client.wl_proxy_create_wrapper(display));
@@ -71,24 +74,25 @@ wl_shm* shmOn(wl_display* display, wl_event_queue* queue)
     wl_registry_add_listener(registry, &listener, &shm);
     client.wl_display_roundtrip_queue(display, queue);
     wl_registry_destroy(registry);
+    if (!shm)
+        return Runtime::Failure {"the compositor offers no wl_shm"};
     return shm;
 }
 
 } // namespace
 
-ErrorOr<std::unique_ptr<ShmBufferPair>> ShmBufferPair::Create(QWidget* window, wl_display* display)
+Runtime::ErrorOr<std::unique_ptr<ShmBufferPair>> ShmBufferPair::Create(QWidget* window, wl_display* display)
 {
-    if (const auto& client = Load<WaylandClient>(); !client)
-        return client.Fail();
+    TRY(Load<WaylandClient>());
     // The buffers' release events come to a queue of their own, which a fill reads while the
     // toolkit's event loop waits for the handler that fills.
     wl_event_queue* queue = LoadedWaylandClient().wl_display_create_queue(display);
-    wl_shm* shm = shmOn(display, queue);
+    const Runtime::ErrorOr<wl_shm*> shm = shmOn(display, queue);
     if (!shm) {
         LoadedWaylandClient().wl_event_queue_destroy(queue);
-        return Failure {"the compositor offers no wl_shm"};
+        return shm.Fail();
     }
-    return std::unique_ptr<ShmBufferPair>(new ShmBufferPair(window, display, queue, shm));
+    return std::unique_ptr<ShmBufferPair>(new ShmBufferPair(window, display, queue, *shm));
 }
 
 ShmBufferPair::ShmBufferPair(QWidget* window, wl_display* display, wl_event_queue* queue, wl_shm* shm)
@@ -105,24 +109,19 @@ ShmBufferPair::~ShmBufferPair()
     LoadedWaylandClient().wl_event_queue_destroy(queue_);
 }
 
-ErrorOr<OwnBuffers::Shown> ShmBufferPair::Fill(QImage& toolkitImage, const QRect& area, QColor color)
+Runtime::ErrorOr<void> ShmBufferPair::Fill(QImage& toolkitImage, const QRect& area, QColor color)
 {
     if (!window_ || !window_->windowHandle())
-        return Failure {"the window has no native window"};
+        return Runtime::Failure {"the window has no native window"};
     // Decorations drawn by the toolkit lie around this image, in the buffer the toolkit shows.
     if (!window_->windowHandle()->frameMargins().isNull())
-        return Failure {"the toolkit draws the window's decorations"};
-    wl_surface* surface = surfaceOf(window_);
-    if (!surface || wl_surface_get_version(surface) < WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
-        return Failure {"the window has no surface that takes damage in buffer pixels"};
+        return Runtime::Failure {"the toolkit draws the window's decorations"};
+    wl_surface* surface = TRY(surfaceOf(window_));
     if (buffers_[0].image.size() != toolkitImage.size() || buffers_[0].image.format() != toolkitImage.format()) {
         destroyBuffers();
-        if (auto made = makeBuffers(toolkitImage.size(), toolkitImage.format()); !made)
-            return made;
+        TRY(makeBuffers(toolkitImage.size(), toolkitImage.format()));
     }
-    Buffer* target = freeBuffer();
-    if (!target)
-        return Failure {"the connection to the compositor is lost"};
+    Buffer* target = TRY(freeBuffer());
 
     if (!target->stale.isEmpty())
         copyPixels(toolkitImage, target->image, target->stale);
@@ -134,24 +133,24 @@ ErrorOr<OwnBuffers::Shown> ShmBufferPair::Fill(QImage& toolkitImage, const QRect
     const QRect pixels = BackingStoreSurface::InPixels(area, toolkitImage);
     copyPixels(target->image, toolkitImage, pixels);
     show(surface, *target, pixels);
-    return Shown {};
+    return {};
 }
 
-ErrorOr<OwnBuffers::Shown> ShmBufferPair::makeBuffers(QSize size, QImage::Format format)
+Runtime::ErrorOr<void> ShmBufferPair::makeBuffers(QSize size, QImage::Format format)
 {
     const std::optional<uint32_t> shmFormat = shmFormatOf(format);
     if (!shmFormat)
-        return Failure {"wl_shm has no name here for the toolkit's image format " + std::to_string(int(format))};
+        return Runtime::Failure {"wl_shm has no name here for the toolkit's image format " + std::to_string(int(format))};
     const int stride = size.width() * 4;
     const qsizetype bytes = qsizetype(stride) * size.height();
     const int fd = memfd_create("pestrol-fills", MFD_CLOEXEC);
     if (fd < 0)
-        return Failure {std::string("no memory file for the buffers: ") + std::strerror(errno)};
+        return Runtime::Failure {std::string("no memory file for the buffers: ") + std::strerror(errno)};
     void* memory = ftruncate(fd, off_t(bytes * 2)) == 0 ? mmap(nullptr, size_t(bytes * 2), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
                                                         : MAP_FAILED;
     if (memory == MAP_FAILED) {
         close(fd);
-        return Failure {"no shared memory for the buffers"};
+        return Runtime::Failure {"no shared memory for the buffers"};
     }
     memory_ = static_cast<uchar*>(memory);
     mappedBytes_ = bytes * 2;
@@ -168,7 +167,7 @@ ErrorOr<OwnBuffers::Shown> ShmBufferPair::makeBuffers(QSize size, QImage::Format
         buffer.stale = buffer.image.rect();
     }
     wl_shm_pool_destroy(pool);
-    return Shown {};
+    return {};
 }
 
 void ShmBufferPair::destroyBuffers()
@@ -184,16 +183,15 @@ void ShmBufferPair::destroyBuffers()
     shown_ = nullptr;
 }
 
-// The buffer not shown now, once the compositor has let go of it; null where the
-// connection is lost.
-ShmBufferPair::Buffer* ShmBufferPair::freeBuffer()
+// The buffer not shown now, once the compositor has let go of it.
+Runtime::ErrorOr<ShmBufferPair::Buffer*> ShmBufferPair::freeBuffer()
 {
     Buffer* target = shown_ == &buffers_[0] ? &buffers_[1] : &buffers_[0];
     const WaylandClient& client = LoadedWaylandClient();
     client.wl_display_dispatch_queue_pending(display_, queue_);
     while (target->busy) {
         if (client.wl_display_dispatch_queue(display_, queue_) < 0)
-            return nullptr;
+            return Runtime::Failure {"the connection to the compositor is lost"};
     }
     return target;
 }

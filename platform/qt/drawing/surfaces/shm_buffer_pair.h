@@ -27,13 +27,13 @@ namespace Drawing {
 class ShmBufferPair final : public QObject, public OwnBuffers {
 public:
     // Fails where libwayland-client lacks a function or the compositor offers no shm.
-    static ErrorOr<std::unique_ptr<ShmBufferPair>> Create(QWidget* window, wl_display* display);
+    static Runtime::ErrorOr<std::unique_ptr<ShmBufferPair>> Create(QWidget* window, wl_display* display);
     ~ShmBufferPair() override;
 
     // Fails where the toolkit's image is not one these buffers can stand for (decorations
     // drawn around the window, a pixel format shm has no name for here) or the window has
     // no surface that takes damage in its buffer's pixels.
-    ErrorOr<Shown> Fill(QImage& toolkitImage, const QRect& area, QColor color) override;
+    Runtime::ErrorOr<void> Fill(QImage& toolkitImage, const QRect& area, QColor color) override;
 
     // The toolkit repaints from its own image, after which the compositor shows a buffer
     // of the toolkit's again.
@@ -50,9 +50,9 @@ private:
 
     ShmBufferPair(QWidget* window, wl_display* display, wl_event_queue* queue, wl_shm* shm);
 
-    ErrorOr<Shown> makeBuffers(QSize size, QImage::Format format);
+    Runtime::ErrorOr<void> makeBuffers(QSize size, QImage::Format format);
     void destroyBuffers();
-    Buffer* freeBuffer();
+    Runtime::ErrorOr<Buffer*> freeBuffer();
     void show(wl_surface* surface, Buffer& buffer, const QRect& damage);
 
     static void released(void* data, wl_buffer*);

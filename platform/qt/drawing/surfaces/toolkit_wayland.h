@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/surfaces/error_or.h"
+#include "runtime/error_or.h"
 #include "drawing/surfaces/own_buffers.h"
 
 #include <memory>
@@ -13,11 +13,11 @@ struct wl_display;
 // and later.
 namespace Drawing::ToolkitWayland {
 
-// The toolkit's connection to the compositor; null where it has none.
-wl_display* Display();
+// The toolkit's connection to the compositor.
+Runtime::ErrorOr<wl_display*> Display();
 
 // Buffers of the layer's own that fills are shown from, where the toolkit's store is slow
 // to show them; null where it is not.
-ErrorOr<std::unique_ptr<OwnBuffers>> OwnBuffersFor(QWidget* window, wl_display* display);
+Runtime::ErrorOr<std::unique_ptr<OwnBuffers>> OwnBuffersFor(QWidget* window, wl_display* display);
 
 } // namespace Drawing::ToolkitWayland

@@ -4,15 +4,18 @@
 
 namespace Drawing::ToolkitWayland {
 
-wl_display* Display()
+Runtime::ErrorOr<wl_display*> Display()
 {
     auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
-    return wayland ? wayland->display() : nullptr;
+    wl_display* display = wayland ? wayland->display() : nullptr;
+    if (!display)
+        return Runtime::Failure {"the toolkit gives no Wayland display"};
+    return display;
 }
 
 // The shm store of Qt 6.5 and later copies only what changed since a buffer was last shown
 // (measured on Qt 6.8), so fills are shown through it.
-ErrorOr<std::unique_ptr<OwnBuffers>> OwnBuffersFor(QWidget*, wl_display*)
+Runtime::ErrorOr<std::unique_ptr<OwnBuffers>> OwnBuffersFor(QWidget*, wl_display*)
 {
     return std::unique_ptr<OwnBuffers>();
 }

@@ -2,49 +2,17 @@
 
 #include "drawing/surfaces/toolkit_wayland.h"
 #include "drawing/surfaces/wayland_client.h"
+#include "runtime/toolkit_workarounds.h"
 
-#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
 namespace Drawing {
-namespace {
 
-// When all its buffers are still with the compositor, the toolkit waits for one by
-// dispatching the compositor's events there and then, and it closes the window as soon as
-// it reads a close request: in the middle of painting it, which crashes. A close while a
-// fill is made is put off until the event loop runs again, as on other platforms.
-class CloseDeferral final : public QObject {
-public:
-    explicit CloseDeferral(QWidget* window) : window_(window) { window_->installEventFilter(this); }
-    ~CloseDeferral() override
-    {
-        if (window_)
-            window_->removeEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::Close)
-            return false;
-        event->ignore();
-        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
-        return true;
-    }
-
-private:
-    QPointer<QWidget> window_;
-};
-
-} // namespace
-
-ErrorOr<std::unique_ptr<WaylandSurface>> WaylandSurface::Create(QWidget* window)
+Runtime::ErrorOr<std::unique_ptr<WaylandSurface>> WaylandSurface::Create(QWidget* window)
 {
-    wl_display* display = ToolkitWayland::Display();
-    if (!display)
-        return Failure {"the toolkit gives no Wayland display"};
-    if (const auto& client = Load<WaylandClient>(); !client)
-        return client.Fail();
+    wl_display* display = TRY(ToolkitWayland::Display());
+    TRY(Load<WaylandClient>());
     auto ownBuffers = ToolkitWayland::OwnBuffersFor(window, display);
     if (!ownBuffers)
         BackingStoreSurface::SayWhy(ownBuffers.Reason());
@@ -69,7 +37,9 @@ void WaylandSurface::Fill(const QRect& area, Color color)
             BackingStoreSurface::SayWhy(saidWhyNot_);
         }
     }
-    const CloseDeferral deferral(window_);
+    // A close that the toolkit reads while it waits for a buffer waits for the event loop,
+    // as on other platforms.
+    const Runtime::ToolkitWorkarounds::CloseDeferral deferral(window_);
     toolkitSurface_.Fill(area, color);
     LoadedWaylandClient().wl_display_flush(display_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drawing/surfaces/backing_store_surface.h"
-#include "drawing/surfaces/error_or.h"
 #include "drawing/surfaces/own_buffers.h"
+#include "runtime/error_or.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ namespace Drawing {
 class WaylandSurface final : public WindowSurface {
 public:
     // Fails where the toolkit gives no Wayland display or libwayland-client fails it.
-    static ErrorOr<std::unique_ptr<WaylandSurface>> Create(QWidget* window);
+    static Runtime::ErrorOr<std::unique_ptr<WaylandSurface>> Create(QWidget* window);
 
     void Fill(const QRect& area, Color color) override;
 

@@ -17,24 +17,20 @@ struct XcbLibraries {
     const XcbRender& render;
 };
 
-ErrorOr<XcbLibraries> loadXcb()
+Runtime::ErrorOr<XcbLibraries> loadXcb()
 {
-    const auto& xcb = Load<Xcb>();
-    if (!xcb)
-        return xcb.Fail();
-    const auto& render = Load<XcbRender>();
-    if (!render)
-        return render.Fail();
-    return XcbLibraries {**xcb, **render};
+    const Xcb* xcb = TRY(Load<Xcb>());
+    const XcbRender* render = TRY(Load<XcbRender>());
+    return XcbLibraries {*xcb, *render};
 }
 
-ErrorOr<xcb_render_pictformat_t> formatOfVisual(const XcbLibraries& x, xcb_connection_t* connection, xcb_visualid_t visual)
+Runtime::ErrorOr<xcb_render_pictformat_t> formatOfVisual(const XcbLibraries& x, xcb_connection_t* connection, xcb_visualid_t visual)
 {
     const XcbRender& render = x.render;
     xcb_render_query_pict_formats_reply_t* formats
         = render.xcb_render_query_pict_formats_reply(connection, render.xcb_render_query_pict_formats(connection), nullptr);
     if (!formats)
-        return Failure {"the X server did not list the render extension's picture formats"};
+        return Runtime::Failure {"the X server did not list the render extension's picture formats"};
     std::optional<xcb_render_pictformat_t> found;
     for (auto screen = render.xcb_render_query_pict_formats_screens_iterator(formats); screen.rem && !found;
          render.xcb_render_pictscreen_next(&screen)) {
@@ -51,32 +47,30 @@ ErrorOr<xcb_render_pictformat_t> formatOfVisual(const XcbLibraries& x, xcb_conne
     }
     std::free(formats);
     if (!found)
-        return Failure {"the render extension has no picture format for the window's visual " + std::to_string(visual)};
+        return Runtime::Failure {"the render extension has no picture format for the window's visual " + std::to_string(visual)};
     return *found;
 }
 
-ErrorOr<xcb_visualid_t> visualOfWindow(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window)
+Runtime::ErrorOr<xcb_visualid_t> visualOfWindow(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_window_attributes_reply_t* attributes
         = xcb.xcb_get_window_attributes_reply(connection, xcb.xcb_get_window_attributes(connection, window), nullptr);
     if (!attributes)
-        return Failure {"the X server did not give the window's attributes"};
+        return Runtime::Failure {"the X server did not give the window's attributes"};
     const xcb_visualid_t visual = attributes->visual;
     std::free(attributes);
     return visual;
 }
 
-ErrorOr<xcb_render_pictformat_t> formatOfWindow(const XcbLibraries& x, xcb_connection_t* connection, xcb_window_t window)
+Runtime::ErrorOr<xcb_render_pictformat_t> formatOfWindow(const XcbLibraries& x, xcb_connection_t* connection, xcb_window_t window)
 {
     if (const int error = x.xcb.xcb_connection_has_error(connection))
-        return Failure {"no X connection for drawing could be made (xcb error " + std::to_string(error) + ")"};
+        return Runtime::Failure {"no X connection for drawing could be made (xcb error " + std::to_string(error) + ")"};
     const xcb_query_extension_reply_t* render = x.xcb.xcb_get_extension_data(connection, x.render.xcb_render_id);
     if (!render || !render->present)
-        return Failure {render ? "the X server has no RENDER extension" : "the X server did not say whether it has the RENDER extension"};
-    const ErrorOr<xcb_visualid_t> visual = visualOfWindow(x.xcb, connection, window);
-    if (!visual)
-        return visual.Fail();
-    return formatOfVisual(x, connection, *visual);
+        return Runtime::Failure {render ? "the X server has no RENDER extension" : "the X server did not say whether it has the RENDER extension"};
+    const xcb_visualid_t visual = TRY(visualOfWindow(x.xcb, connection, window));
+    return formatOfVisual(x, connection, visual);
 }
 
 // The render extension takes colours premultiplied by alpha, 16 bits a channel. Rounding
@@ -109,22 +103,20 @@ xcb_rectangle_t devicePixels(const QRect& area, qreal ratio)
 class XRenderPicture {
 public:
     // Fails where XRenderSurface::Create does.
-    static ErrorOr<std::unique_ptr<XRenderPicture>> Open(QWidget* window)
+    static Runtime::ErrorOr<std::unique_ptr<XRenderPicture>> Open(QWidget* window)
     {
-        const ErrorOr<XcbLibraries> x = loadXcb();
-        if (!x)
-            return x.Fail();
+        const XcbLibraries x = TRY(loadXcb());
         // The toolkit connected to the display that DISPLAY names, as it was given no arguments.
-        xcb_connection_t* connection = x->xcb.xcb_connect(nullptr, nullptr);
+        xcb_connection_t* connection = x.xcb.xcb_connect(nullptr, nullptr);
         const auto nativeWindow = static_cast<xcb_window_t>(window->winId());
-        const ErrorOr<xcb_render_pictformat_t> format = formatOfWindow(*x, connection, nativeWindow);
+        const Runtime::ErrorOr<xcb_render_pictformat_t> format = formatOfWindow(x, connection, nativeWindow);
         if (!format) {
-            x->xcb.xcb_disconnect(connection);
+            x.xcb.xcb_disconnect(connection);
             return format.Fail();
         }
-        const xcb_render_picture_t picture = x->xcb.xcb_generate_id(connection);
-        x->render.xcb_render_create_picture(connection, picture, nativeWindow, *format, 0, nullptr);
-        return std::unique_ptr<XRenderPicture>(new XRenderPicture(*x, connection, picture));
+        const xcb_render_picture_t picture = x.xcb.xcb_generate_id(connection);
+        x.render.xcb_render_create_picture(connection, picture, nativeWindow, *format, 0, nullptr);
+        return std::unique_ptr<XRenderPicture>(new XRenderPicture(x, connection, picture));
     }
 
     ~XRenderPicture()
@@ -137,17 +129,19 @@ public:
     XRenderPicture& operator=(const XRenderPicture&) = delete;
 
     // Blends the colour over the rectangle, in device pixels, and waits for the server to
-    // have done it. False when the server has closed the connection, as when the client is
+    // have done it. Fails when the server has closed the connection, as when the client is
     // killed: the server then did not read the fill, unless it closed the connection just
     // after painting it.
-    bool Fill(const xcb_rectangle_t& rectangle, Color color)
+    Runtime::ErrorOr<void> Fill(const xcb_rectangle_t& rectangle, Color color)
     {
         x_.render.xcb_render_fill_rectangles(connection_, XCB_RENDER_PICT_OP_OVER, picture_, premultiplied(color), 1, &rectangle);
         const Xcb& xcb = x_.xcb;
         xcb_get_input_focus_reply_t* done = xcb.xcb_get_input_focus_reply(connection_, xcb.xcb_get_input_focus(connection_), nullptr);
         const bool lost = !done && xcb.xcb_connection_has_error(connection_);
         std::free(done);
-        return !lost;
+        if (lost)
+            return Runtime::Failure {"the X connection for drawing was lost"};
+        return {};
     }
 
 private:
@@ -161,12 +155,10 @@ private:
     xcb_render_picture_t picture_;
 };
 
-ErrorOr<std::unique_ptr<XRenderSurface>> XRenderSurface::Create(QWidget* window)
+Runtime::ErrorOr<std::unique_ptr<XRenderSurface>> XRenderSurface::Create(QWidget* window)
 {
-    ErrorOr<std::unique_ptr<XRenderPicture>> picture = XRenderPicture::Open(window);
-    if (!picture)
-        return picture.Fail();
-    return std::unique_ptr<XRenderSurface>(new XRenderSurface(window, std::move(*picture)));
+    std::unique_ptr<XRenderPicture> picture = TRY(XRenderPicture::Open(window));
+    return std::unique_ptr<XRenderSurface>(new XRenderSurface(window, std::move(picture)));
 }
 
 XRenderSurface::XRenderSurface(QWidget* window, std::unique_ptr<XRenderPicture> picture)
@@ -183,14 +175,15 @@ void XRenderSurface::Fill(const QRect& area, Color color)
     const xcb_rectangle_t rectangle = devicePixels(area, window_->devicePixelRatioF());
     if (!picture_) {
         fallback_->Fill(area, color);
-    } else if (!picture_->Fill(rectangle, color)) {
-        ErrorOr<std::unique_ptr<XRenderPicture>> reopened = XRenderPicture::Open(window_);
+    } else if (const Runtime::ErrorOr<void> filled = picture_->Fill(rectangle, color); !filled) {
+        Runtime::ErrorOr<std::unique_ptr<XRenderPicture>> reopened = XRenderPicture::Open(window_);
         if (reopened) {
-            std::fputs("Pestrol: the X connection for drawing was lost; drawing on a new one\n", stderr);
+            std::fprintf(stderr, "Pestrol: %s; drawing on a new one\n", filled.Reason().c_str());
             picture_ = std::move(*reopened);
-            picture_->Fill(rectangle, color);
+            // Should the new connection be lost at once, the next fill finds it out.
+            (void)picture_->Fill(rectangle, color);
         } else {
-            std::fputs("Pestrol: the X connection for drawing was lost; drawing through the toolkit\n", stderr);
+            std::fprintf(stderr, "Pestrol: %s; drawing through the toolkit\n", filled.Reason().c_str());
             picture_.reset();
             fallback_ = BackingStoreSurface::Fallback(window_, reopened.Reason());
             fallback_->Fill(area, color);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/surfaces/backing_store_surface.h"
-#include "drawing/surfaces/error_or.h"
+#include "runtime/error_or.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +21,7 @@ class XRenderPicture;
 class XRenderSurface final : public WindowSurface {
 public:
     // Fails where the libraries, the server or its render extension fail it.
-    static ErrorOr<std::unique_ptr<XRenderSurface>> Create(QWidget* window);
+    static Runtime::ErrorOr<std::unique_ptr<XRenderSurface>> Create(QWidget* window);
 
     ~XRenderSurface() override;
 

@@ -1,0 +1,16 @@
+# Builds each of TARGETS in the build BUILD, each of which includes the header of HEADERS
+# at its place, and fails unless every one of them stops because its header is not found.
+set(found "")
+foreach(target header IN ZIP_LISTS TARGETS HEADERS)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${target} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(FIND "${output}" "${header}: No such file or directory" notFound)
+    if(status EQUAL 0 OR notFound EQUAL -1)
+        list(APPEND found ${header})
+    endif()
+endforeach()
+if(found)
+    list(JOIN found ", " found)
+    message(FATAL_ERROR "A file of src/ can include: ${found}")
+endif()
+list(LENGTH HEADERS count)
+message(STATUS "None of the ${count} headers is in reach of src/")
