@@ -1,19 +1,25 @@
 #include "child_process.h"
 
-#include <QProcess>
-
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
+// Not QProcess: under a user-mode emulator its fork fails (qemu-aarch64-static with Qt 6.4:
+// EINVAL), so no child of the arm64 suite would start.
 namespace Launcher {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 class OwnedFd {
 public:
@@ -41,8 +47,6 @@ private:
 
 // What the child's standard streams are made from: a descriptor each, or -1 for this
 // process's own. The ends of the pipes that stay here are the parent's to read.
-// QProcess's own channels would not read output to its end: they close when the child
-// exits, and lose what a child of its own still writes.
 struct Plumbing {
     explicit Plumbing(const Options& options)
     {
@@ -82,20 +86,37 @@ struct Plumbing {
     OwnedFd parentEnds[3];
 };
 
-QProcessEnvironment processEnvironmentOf(const Environment& environment)
+// Where PATH finds a program; the name itself when it finds none, which exec then fails on.
+std::string pathOf(const std::string& name)
 {
-    QProcessEnvironment variables;
-    for (const std::string& entry : environment.Entries()) {
-        const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos)
-            variables.insert(QString::fromStdString(entry.substr(0, equals)), QString::fromStdString(entry.substr(equals + 1)));
+    if (name.find('/') != std::string::npos)
+        return name;
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    for (;;) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string_view folder = folders.substr(0, end);
+        const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == folders.size())
+            return name;
+        folders.remove_prefix(end + 1);
     }
-    return variables;
 }
 
-// The child's side, between fork and exec: only calls that are safe there. The toolkit
-// leaves the standard streams alone (forwarded channels) and execs once this returns.
-void prepareChild(const int (&sources)[3], const Options& options, pid_t parent, const sigset_t& parentMask)
+std::vector<char*> pointersTo(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The child's side, between fork and exec: only calls that are safe there.
+[[noreturn]] void becomeProgram(const char* program, char* const* argv, char* const* envp, const int (&sources)[3],
+                                const Options& options, pid_t parent, const sigset_t& parentMask)
 {
     // A signal that comes before exec takes its default action rather than the parent's handler.
     for (int signal = 1; signal < NSIG; ++signal) {
@@ -125,32 +146,26 @@ void prepareChild(const int (&sources)[3], const Options& options, pid_t parent,
         if (from[stream] >= 0 && from[stream] != stream && dup2(from[stream], stream) < 0)
             _exit(127);
     }
-    // Closed on exec rather than now: the toolkit reports a failed exec on one of them.
     close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     for (const int fd : options.kept)
         fcntl(fd, F_SETFD, 0);
     if (options.inChild)
         options.inChild();
+    execve(program, argv, envp);
+    _exit(127);
 }
 
 } // namespace
 
-Process::Process() = default;
-
-Process::Process(Options options) : process_(std::make_unique<QProcess>()), ownGroup_(options.ownGroup)
+Process::Process(Options options) : ownGroup_(options.ownGroup)
 {
     if (options.command.empty())
         throw std::invalid_argument("no program to start");
-    // Everything the child needs is made here; the toolkit finds the program on this
-    // process's PATH and builds the child's argument and environment lists before fork.
-    process_->setProgram(QString::fromStdString(options.command.front()));
-    QStringList arguments;
-    for (auto argument = options.command.begin() + 1; argument != options.command.end(); ++argument)
-        arguments.append(QString::fromStdString(*argument));
-    process_->setArguments(arguments);
-    process_->setProcessEnvironment(processEnvironmentOf(options.environment));
-    process_->setInputChannelMode(QProcess::ForwardedInputChannel);
-    process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Everything the child needs is made here.
+    const std::string program = pathOf(options.command.front());
+    const std::vector<char*> argv = pointersTo(options.command);
+    std::vector<std::string> entries = options.environment.Entries();
+    const std::vector<char*> envp = pointersTo(entries);
     Plumbing plumbing(options);
     const pid_t parent = getpid();
 
@@ -159,13 +174,12 @@ Process::Process(Options options) : process_(std::make_unique<QProcess>()), ownG
     sigset_t mask;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &mask);
-    process_->setChildProcessModifier([&] { prepareChild(plumbing.sources, options, parent, mask); });
-    process_->start();
+    pid_ = fork();
+    if (pid_ == 0)
+        becomeProgram(program.c_str(), argv.data(), envp.data(), plumbing.sources, options, parent, mask);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-    process_->setChildProcessModifier({});
-    pid_ = static_cast<pid_t>(process_->processId());
-    if (pid_ <= 0)
-        throw std::runtime_error("cannot start " + options.command.front() + ": " + process_->errorString().toStdString());
+    if (pid_ < 0)
+        throw std::runtime_error("cannot start " + program);
     // A signal to the group then reaches the child even before it has made the group itself.
     if (ownGroup_)
         setpgid(pid_, pid_);
@@ -179,7 +193,7 @@ Process::~Process()
 }
 
 Process::Process(Process&& other) noexcept
-    : process_(std::move(other.process_)), pid_(std::exchange(other.pid_, -1)), ownGroup_(other.ownGroup_),
+    : pid_(std::exchange(other.pid_, -1)), ownGroup_(other.ownGroup_), status_(std::exchange(other.status_, std::nullopt)),
       output_(std::move(other.output_)), errors_(std::move(other.errors_))
 {
 }
@@ -188,37 +202,34 @@ Process& Process::operator=(Process&& other) noexcept
 {
     if (this != &other) {
         end();
-        process_ = std::move(other.process_);
         pid_ = std::exchange(other.pid_, -1);
         ownGroup_ = other.ownGroup_;
+        status_ = std::exchange(other.status_, std::nullopt);
         output_ = std::move(other.output_);
         errors_ = std::move(other.errors_);
     }
     return *this;
 }
 
-bool Process::running() const
-{
-    return process_ && process_->state() != QProcess::NotRunning;
-}
-
 std::optional<int> Process::Wait(std::chrono::milliseconds timeout)
 {
-    if (running())
-        process_->waitForFinished(static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 0)));
-    if (!process_ || running())
-        return std::nullopt;
-    // The toolkit's own report of an exec that failed, as a shell gives it.
-    if (process_->error() == QProcess::FailedToStart)
-        return W_EXITCODE(127, 0);
-    if (process_->exitStatus() == QProcess::CrashExit)
-        return W_EXITCODE(0, process_->exitCode());
-    return W_EXITCODE(process_->exitCode(), 0);
+    const auto deadline = Clock::now() + timeout;
+    while (pid_ > 0 && !status_) {
+        int status = 0;
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_)
+            status_ = status;
+        else if ((ended < 0 && errno != EINTR) || Clock::now() >= deadline)
+            break;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return status_;
 }
 
 void Process::Signal(int signal)
 {
-    if (running())
+    if (pid_ > 0 && !status_)
         kill(ownGroup_ ? -pid_ : pid_, signal);
 }
 
@@ -231,10 +242,15 @@ void Process::Stop(std::chrono::milliseconds grace)
 
 void Process::end()
 {
-    if (!running())
+    if (pid_ <= 0 || status_)
         return;
     Signal(SIGKILL);
-    process_->waitForFinished(-1);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (ended == pid_)
+        status_ = status;
 }
 
 } // namespace Launcher

@@ -5,13 +5,10 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
-
-class QProcess;
 
 namespace Launcher {
 
@@ -55,7 +52,7 @@ struct Options {
 class Process {
 public:
     // No process.
-    Process();
+    Process() = default;
     // Throws std::runtime_error when no process could be made; a program that cannot be
     // executed ends with status 127.
     explicit Process(Options options);
@@ -75,12 +72,11 @@ public:
     ChildOutput& Errors() { return errors_; }
 
 private:
-    bool running() const;
     void end();
 
-    std::unique_ptr<QProcess> process_;
     pid_t pid_ = -1;
     bool ownGroup_ = false;
+    std::optional<int> status_;
     ChildOutput output_;
     ChildOutput errors_;
 };
