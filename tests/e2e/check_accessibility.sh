@@ -9,6 +9,8 @@ set -euo pipefail
 pestrol=$1
 when=$2
 checker=$(dirname "$0")/accessibility_tree.py
+# The emulator a cross build's programs run under, none for a native build.
+read -ra emulator <<<"${PESTROL_EMULATOR:-}"
 
 if [[ ${PESTROL_PRIVATE_SESSION:-} != 1 ]]; then
     PESTROL_PRIVATE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
@@ -45,7 +47,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$pestrol" 2>"$work/pestrol.log" &
+QT_QPA_PLATFORM=xcb "${emulator[@]}" "$pestrol" 2>"$work/pestrol.log" &
 pids+=($!)
 if [[ $when == after ]]; then
     for _ in $(seq 100); do

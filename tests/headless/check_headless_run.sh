@@ -7,14 +7,16 @@ run=$1
 pestrol=$2
 check_shot=$3
 fonts_5x13=$4
+# The emulator a cross build's programs run under, none for a native build.
+read -ra emulator <<<"${PESTROL_EMULATOR:-}"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-FONTCONFIG_FILE=$fonts_5x13 "$run" "$pestrol" "$out/shot.png" >/dev/null
-"$check_shot" "$out/shot.png"
+FONTCONFIG_FILE=$fonts_5x13 "${emulator[@]}" "$run" "$pestrol" "$out/shot.png" >/dev/null
+"${emulator[@]}" "$check_shot" "$out/shot.png"
 
 status=0
-"$run" /bin/true "$out/none.png" >/dev/null 2>"$out/said" || status=$?
+"${emulator[@]}" "$run" /bin/true "$out/none.png" >/dev/null 2>"$out/said" || status=$?
 said=$(grep '^pestrol-headless-run:' "$out/said" || true)
 [[ $status == 1 ]] || { echo "a program that shows no window gave status $status"; exit 1; }
 [[ $said == "pestrol-headless-run: failed at starting Pestrol: it ended with status 0 before it showed a window" ]] \

@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include "build_programs.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -155,12 +157,23 @@ std::vector<char*> pointersTo(std::vector<std::string>& words)
     _exit(127);
 }
 
+// A program of a cross build runs under the build's emulator, as CTest runs the tests.
+std::vector<std::string> underEmulatorWhereBuilt(std::vector<std::string> command)
+{
+    if (emulator.empty() || !command.front().starts_with(buildFolder))
+        return command;
+    std::vector<std::string> emulated(emulator.begin(), emulator.end());
+    emulated.insert(emulated.end(), command.begin(), command.end());
+    return emulated;
+}
+
 } // namespace
 
 Process::Process(Options options) : ownGroup_(options.ownGroup)
 {
     if (options.command.empty())
         throw std::invalid_argument("no program to start");
+    options.command = underEmulatorWhereBuilt(std::move(options.command));
     // Everything the child needs is made here.
     const std::string program = pathOf(options.command.front());
     const std::vector<char*> argv = pointersTo(options.command);
