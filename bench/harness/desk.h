@@ -17,7 +17,7 @@ struct Program {
 };
 
 // A program started on a desk, whose window the desk has seen shown. Its client area is
-// laid out as client_layout.h says.
+// laid out as Form1's (form1_boxes.h).
 class ShownProgram : public ProbedProcess {
 public:
     using ProbedProcess::ProbedProcess;

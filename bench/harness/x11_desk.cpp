@@ -1,6 +1,6 @@
 #include "x11_desk.h"
 
-#include "client_layout.h"
+#include "form1_boxes.h"
 
 #include <thread>
 
@@ -72,7 +72,7 @@ void X11Program::ClickKresli2()
 {
     stamp_ = nextStamp();
     answered_ = false;
-    desk_.Click().At(window_, ClientLayout::Kresli2X, ClientLayout::Kresli2Y, stamp_);
+    desk_.Click().At(window_, Form1Boxes::Button2.MiddleX(), Form1Boxes::Button2.MiddleY(), stamp_);
 }
 
 double X11Program::AwaitRunEnd()

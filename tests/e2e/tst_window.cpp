@@ -65,10 +65,6 @@ int widthOfCharacters(int count)
     return 3 + 5 * (count - 1);
 }
 
-// The run's rectangles in the picture box's own pixels, wherever the layout put it.
-const QRect firstInThePictureBox(50, 50, 100, 50);
-const QRect secondInThePictureBox(75, 75, 100, 50);
-
 } // namespace
 
 Q_DECLARE_METATYPE(Placement)
@@ -177,7 +173,7 @@ void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
 
     pestrol->Click(shrunkToFit.button2);
     QVERIFY(pestrol->Answers());
-    CheckPicture(before, pestrol->Read(shrunkToFit.pictureBox), firstInThePictureBox, secondInThePictureBox);
+    CheckPicture(before, pestrol->Read(shrunkToFit.pictureBox), FirstInPicture, SecondInPicture);
 }
 
 void WindowTest::keysThatClickAFocusedButton_data()
@@ -205,7 +201,7 @@ void WindowTest::keysThatClickAFocusedButton()
     pestrol->Press(key.toStdString());
     QVERIFY(pestrol->Answers());
     if (clicks)
-        CheckPicture(before, pestrol->Read(PictureBox), firstInThePictureBox, secondInThePictureBox);
+        CheckPicture(before, pestrol->Read(PictureBox), FirstInPicture, SecondInPicture);
     else
         QVERIFY(pestrol->Read(PictureBox).rgb == before.rgb);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "form1_boxes.h"
+
 #include <QPoint>
 
 #include <cmath>
 
-// The middle of "kresli2" in Pestrol's window of the given client size. The window lays
-// its controls out for 712 x 558 and scales them per axis with its font; there the button
-// spans 480 to 672 across and 464 to 496 down.
+// The middle of "kresli2" in Pestrol's window of the given client size: the window lays
+// its controls out for the layout's client size and scales them per axis with its font.
 inline QPoint Kresli2Middle(int clientWidth, int clientHeight)
 {
-    return {static_cast<int>(std::lround(576.0 * clientWidth / 712)), static_cast<int>(std::lround(480.0 * clientHeight / 558))};
+    const Form1Boxes::Box& kresli2 = Form1Boxes::Button2;
+    const Form1Boxes::Box& layout = Form1Boxes::Client;
+    return {static_cast<int>(std::lround((kresli2.x + kresli2.width / 2.0) * clientWidth / layout.width)),
+            static_cast<int>(std::lround((kresli2.y + kresli2.height / 2.0) * clientHeight / layout.height))};
 }
