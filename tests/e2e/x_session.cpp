@@ -83,16 +83,22 @@ void XPestrol::RequestClose()
     x_.RequestClose(window_);
 }
 
-void XPestrol::Press(const std::string& keyName)
+bool XPestrol::Press(const std::string& keyName)
 {
     x_.Press(keyName);
-    Answers();
+    if (Answers())
+        return true;
+    qWarning("the window did not answer after the key \"%s\"", keyName.c_str());
+    return false;
 }
 
-void XPestrol::Type(const std::string& text)
+bool XPestrol::Type(const std::string& text)
 {
-    for (char c : text)
-        Press(std::string(1, c));
+    for (char c : text) {
+        if (!Press(std::string(1, c)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace E2E

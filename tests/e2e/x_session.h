@@ -25,9 +25,11 @@ public:
 
     XDriver::Window Window() const { return window_; }
     // Each key is handled before the next is sent, as when a person types: keys sent
-    // faster than the toolkit reads them may be taken for auto-repeat.
-    void Press(const std::string& keyName);
-    void Type(const std::string& text);
+    // faster than the toolkit reads them may be taken for auto-repeat. False, with a
+    // warning that names the key, when the window did not answer after it.
+    [[nodiscard]] bool Press(const std::string& keyName);
+    // Stops at the first key the window did not answer after.
+    [[nodiscard]] bool Type(const std::string& text);
 
 private:
     QRect onServer(const QRect& area) const;
