@@ -1,23 +1,23 @@
-#include "wine_session.h"
+#include "wine_program.h"
 
 #include <QString>
 
 #include <chrono>
 #include <thread>
 
-namespace E2E {
+namespace Sessions {
 
 WineSession::WineSession(int dpi, const SystemColours& colours)
     : wine_(session_.X(), {session_.DisplayName(), runtimeDir_.Path(), {}}, WINE_PREFIXES, dpi, colours), dpi_(dpi)
 {
 }
 
-WinePestrol::WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
-    : XPestrol(x, scale, environment, launch), x_(x)
+WineProgram::WineProgram(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
+    : XProgram(x, scale, environment, launch), x_(x)
 {
 }
 
-bool WinePestrol::Answers(int timeoutMs)
+bool WineProgram::Answers(int timeoutMs)
 {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
@@ -28,21 +28,21 @@ bool WinePestrol::Answers(int timeoutMs)
     return x_.Ping(Window(), duration_cast<milliseconds>(deadline - steady_clock::now()));
 }
 
-std::unique_ptr<XPestrol> WineSession::Start(const Launch& launch)
+std::unique_ptr<XProgram> WineSession::Start(const Launch& launch)
 {
     return StartUnderWine(launch);
 }
 
-std::unique_ptr<WinePestrol> WineSession::StartUnderWine(const Launch& launch)
+std::unique_ptr<WineProgram> WineSession::StartUnderWine(const Launch& launch)
 {
     session_.X().ParkPointer();
     Launch underWine = launch;
     underWine.program = QStringLiteral("wine");
     underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
     underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
-    return std::make_unique<WinePestrol>(session_.X(), dpi_ / 96.0,
+    return std::make_unique<WineProgram>(session_.X(), dpi_ / 96.0,
                                          EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), wine_.ProgramEnvironment()),
                                          underWine);
 }
 
-} // namespace E2E
+} // namespace Sessions
