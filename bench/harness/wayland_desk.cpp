@@ -38,7 +38,7 @@ WaylandProgram::WaylandProgram(WaylandDesk& desk, std::string name, const std::v
     : ShownProgram(std::move(name)), desk_(desk)
 {
     WayDriver::SwayWindowEvents events(desk_.Compositor().IpcSocketPath());
-    Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
+    Start([&] { return desk_.Session().Start(desk_.LaunchOf(command, options)); });
     const auto deadline = Started() + options.timeout;
     for (;;) {
         const std::optional<WayDriver::NewWindow> shown = events.Next(deadline);
@@ -118,15 +118,13 @@ void WaylandProgram::Close()
 }
 
 WaylandDesk::WaylandDesk(const std::string& fontConfig, std::string scratch, double scale)
-    : Desk(std::move(scratch)), compositor_(benchOutput(scale)), pointer_(compositor_.SocketPath()), scale_(scale)
+    : Desk(fontConfig, std::move(scratch)), session_(benchOutput(scale)), scale_(scale)
 {
-    environment_ = {{}, runtimeDir_.Path(), fontConfig,
-                    {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland", "DBUS_SESSION_BUS_ADDRESS"}};
 }
 
 void WaylandDesk::Command(const std::string& command)
 {
-    if (!compositor_.Command(command))
+    if (!Compositor().Command(command))
         throw std::runtime_error("sway refused \"" + command + "\"");
 }
 

@@ -5,7 +5,6 @@
 #include <poll.h>
 
 #include <stdexcept>
-#include <thread>
 
 namespace Bench {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
-// Opened before the window manager starts, so that no frame's map goes untold.
 _XDisplay* framesOn(const std::string& displayName)
 {
     Display* frames = XOpenDisplay(displayName.c_str());
@@ -24,34 +22,24 @@ _XDisplay* framesOn(const std::string& displayName)
     return frames;
 }
 
-std::vector<std::string> underWine(const std::vector<std::string>& command)
-{
-    std::vector<std::string> wine {"wine"};
-    wine.insert(wine.end(), command.begin(), command.end());
-    return wine;
-}
-
 } // namespace
 
 WineProgram::WineProgram(WineDesk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options)
-    : X11Program(desk, std::move(name), underWine(command), options)
+    : X11Program(desk, std::move(name), command, options)
 {
 }
 
 void WineProgram::AwaitPainted(seconds timeout)
 {
-    Ping();
-    AwaitAnswer(timeout);
-    std::this_thread::sleep_for(milliseconds(100));
-    Ping();
-    AwaitAnswer(timeout);
+    if (!Shown().Answers(static_cast<int>(duration_cast<milliseconds>(timeout).count())))
+        Fail("did not answer within " + std::to_string(timeout.count()) + " s");
 }
 
 WineDesk::WineDesk(const std::string& wineFontConfig, std::string scratch, const std::string& prefixes)
-    : X11Desk(wineFontConfig, std::move(scratch)), frames_(framesOn(DisplayName()), XCloseDisplay), wine_(X(), Environment(), prefixes)
+    : WineDeskSession {Sessions::WineSession(96, {}, prefixes)},
+      X11Desk(session, session.X(), session.DisplayName(), wineFontConfig, std::move(scratch)),
+      frames_(framesOn(DisplayName()), XCloseDisplay)
 {
-    const std::vector<std::string> wine = wine_.ProgramEnvironment();
-    environment_.extra.insert(environment_.extra.end(), wine.begin(), wine.end());
 }
 
 XDriver::Window WineDesk::AwaitWindow(long pid, seconds timeout)

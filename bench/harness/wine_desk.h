@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wine_desktop.h"
+#include "wine_program.h"
 #include "x11_desk.h"
 
 #include <chrono>
@@ -24,16 +24,20 @@ public:
     // command: a Windows program and its arguments.
     WineProgram(WineDesk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options);
 
-    // Wine's windows leave no unpainted pixel to wait on: the answer to a ping sent a
-    // while after the first was answered follows what was read with the first.
+    // Waits as the session waits for the window to answer.
     void AwaitPainted(std::chrono::seconds timeout) override;
 };
 
-// The X11 desk with Wine brought up on it, as the tests bring it up: a window manager, and
-// a copy of the prefix made at 96 dpi in the bench's folder of prefixes, whose wineserver
-// and desktop process run from the desk's start to its end, so that every program is
-// started into the same running prefix.
-class WineDesk : public X11Desk {
+// The Wine session the Wine desk lives on, made before the desk's X11 part, which drives it.
+struct WineDeskSession {
+    Sessions::WineSession session;
+};
+
+// The X11 desk on a WineSession: Wine brought up as the tests bring it up, in a copy of the
+// prefix made at 96 dpi in the bench's folder of prefixes, whose wineserver and desktop
+// process run from the desk's start to its end, so that every program is started into the
+// same running prefix.
+class WineDesk : private WineDeskSession, public X11Desk {
 public:
     // wineFontConfig: the Wine font set-up of the layout's cell.
     WineDesk(const std::string& wineFontConfig, std::string scratch, const std::string& prefixes);
@@ -46,7 +50,6 @@ public:
 private:
     // Told of the window manager's frames as they are mapped.
     std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> frames_;
-    WineDriver::WineDesktop wine_;
 };
 
 } // namespace Bench

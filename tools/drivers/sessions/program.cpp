@@ -27,7 +27,7 @@ Drivers::ClientEnvironment EnvironmentFor(const Launch& launch, std::string disp
 }
 
 Program::Program(const Drivers::ClientEnvironment& environment, const Launch& launch)
-    : process_(commandOf(launch), environment, launch.readErrors, launch.inChild)
+    : started_(std::chrono::steady_clock::now()), process_(commandOf(launch), environment, launch.readErrors, launch.inChild, launch.readOutput)
 {
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct Launch {
     // The program to start: Pestrol as built, or another program that shows a window
     // "Form1" as Pestrol does.
     QString program = QStringLiteral(PESTROL_BINARY);
+    // Standard output comes to the process's ReadLine rather than to ours.
+    bool readOutput = false;
 };
 
 // One running program on a session's display server, as its user sees it. Areas are in
@@ -80,12 +83,15 @@ public:
     // that no call before read.
     QString ErrorsLeft();
     long Pid() const { return static_cast<long>(process_.Pid()); }
+    // Just before the fork.
+    std::chrono::steady_clock::time_point Started() const { return started_; }
+    XDriver::ClientProcess& Process() { return process_; }
 
 protected:
     Program(const Drivers::ClientEnvironment& environment, const Launch& launch);
-    XDriver::ClientProcess& Process() { return process_; }
 
 private:
+    std::chrono::steady_clock::time_point started_;
     XDriver::ClientProcess process_;
 };
 

@@ -7,8 +7,9 @@
 
 namespace Sessions {
 
-WineSession::WineSession(int dpi, const SystemColours& colours)
-    : wine_(session_.X(), {session_.DisplayName(), runtimeDir_.Path(), {}}, WINE_PREFIXES, dpi, colours), dpi_(dpi)
+WineSession::WineSession(int dpi, const SystemColours& colours, const std::string& prefixes)
+    : wine_(session_.X(), {session_.DisplayName(), runtimeDir_.Path(), {}}, prefixes.empty() ? WINE_PREFIXES : prefixes, dpi, colours),
+      dpi_(dpi)
 {
 }
 
@@ -39,7 +40,8 @@ std::unique_ptr<WineProgram> WineSession::StartUnderWine(const Launch& launch)
     Launch underWine = launch;
     underWine.program = QStringLiteral("wine");
     underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
-    underWine.fontConfig = launch.fontConfig == QLatin1String(FONTS_5X13) ? QStringLiteral(WINE_FONTS_5X13) : QString();
+    const bool cell5x13 = launch.fontConfig == QLatin1String(FONTS_5X13) || launch.fontConfig == QLatin1String(WINE_FONTS_5X13);
+    underWine.fontConfig = cell5x13 ? QStringLiteral(WINE_FONTS_5X13) : QString();
     return std::make_unique<WineProgram>(session_.X(), dpi_ / 96.0,
                                          EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), wine_.ProgramEnvironment()),
                                          underWine);

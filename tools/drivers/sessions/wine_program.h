@@ -25,17 +25,19 @@ private:
 
 // Windows programs under Wine on an Xvfb server of its own, brought up as a
 // WineDriver::WineDesktop in a copy of the build's prefix at the session's dpi (the tests'
-// fixture and bench/run.sh make the prefixes with tests/e2e/make_wine_prefixes.sh). Wine's windows are X windows of the client area's size, so the
-// program is clicked, read and closed as on X11. A launch of Pestrol as built starts the
+// fixture and bench/run.sh make the prefixes with tests/e2e/make_wine_prefixes.sh). Wine's
+// windows are X windows of the client area's size, so the program is clicked, read and
+// closed as on X11. A launch of Pestrol as built starts the
 // cross build's Pestrol.exe; its font set-up of a 5 x 13 cell becomes the Wine one of that
-// cell, and no font set-up the system's fonts.
+// cell, which a launch may give as well, and any other the system's fonts.
 class WineSession : public Session<XProgram> {
 public:
     using SystemColours = WineDriver::SystemColours;
 
     // dpi: 96, or one of the prefixes' others, 120, 144, 168 and 192. With colours, the prefix
-    // has those and no visual style, as under a high-contrast theme.
-    explicit WineSession(int dpi = 96, const SystemColours& colours = {});
+    // has those and no visual style, as under a high-contrast theme. prefixes: the folder of
+    // the prefixes made, when not the build's.
+    explicit WineSession(int dpi = 96, const SystemColours& colours = {}, const std::string& prefixes = {});
 
     XDriver::XClient& X() { return session_.X(); }
     const std::string& DisplayName() const { return session_.DisplayName(); }

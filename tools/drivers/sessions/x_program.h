@@ -24,6 +24,8 @@ public:
     void RequestClose() override;
 
     XDriver::Window Window() const { return window_; }
+    // For a caller that saw the window shown by a clock of its own, in place of Shown.
+    void SeenShownAs(XDriver::Window window) { window_ = window; }
     // Each key is handled before the next is sent, as when a person types: keys sent
     // faster than the toolkit reads them may be taken for auto-repeat. False, with a
     // warning that names the key, when the window did not answer after it.
