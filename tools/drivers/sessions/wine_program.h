@@ -13,10 +13,14 @@ class WineProgram : public XProgram {
 public:
     WineProgram(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch);
 
-    // Wine's windows leave no uncovered corner for the program to repaint (the server fills
-    // it at once), so the window is pinged instead. Wine answers a ping as it reads the
-    // server's events, before it dispatches the input it read with it: only the answer to
-    // a second ping, sent a while after the first was answered, follows what that input did.
+    // Wine offers no answer that the program gives once it has handled what came before.
+    // Wine repaints an uncovered part of a window itself, from its own image of it, as it
+    // reads the server's events: the repaint can come before the click read with it is
+    // handed on. And no part of Pestrol's window that input leaves as it was is drawn anew
+    // by the program: no control changes under the pointer, with the visual style or
+    // without. So the window is pinged. Wine answers a ping as it reads the server's
+    // events too, before it dispatches the input it read with it: only the answer to a
+    // second ping, sent a while after the first was answered, follows what that input did.
     bool Answers(int timeoutMs = 30000) override;
 
 private:
