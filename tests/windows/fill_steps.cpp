@@ -2,7 +2,7 @@
 // then blue, each fill followed by a pause of 1.5 s: a fill that reaches the screen only
 // with a later drawing call shows a pause late. The tests under Wine time when each
 // colour shows.
-#include "../../tools/drivers/form1/form1_boxes.h"
+#include "form1_boxes.h"
 
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"

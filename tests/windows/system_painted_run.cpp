@@ -5,7 +5,7 @@
 // to the window's dpi, so that GDI, not the program, decides where each edge lands. The
 // draw tests under Wine compare Pestrol's picture with this one, read from the same server
 // at the same dpi.
-#include "../../tools/drivers/form1/form1_boxes.h"
+#include "form1_boxes.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Pestrol's window with "kresli2" alone, whose Click handler throws a std::runtime_error:
 // the tests under Wine click it and read what the program says.
-#include "../../tools/drivers/form1/form1_boxes.h"
+#include "form1_boxes.h"
 
 #include "forms/application.h"
 #include "forms/button.h"
