@@ -1,0 +1,60 @@
+// Usage: exhausted_form gdi [after-a-form]
+// A program on the layer that, before it makes its form, takes every GDI object the system
+// gives it, as a program that leaks them would; with after-a-form, it has made and disposed
+// of a first form before, as a program that leaks them later in its life would have. What it
+// took is given back as the failure's message box is made, so that the box shows as on a
+// system with some to spare. The tests under Wine read what the program says.
+#include "forms/application.h"
+#include "forms/form.h"
+#include "runtime/entry.h"
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<HGDIOBJ> takenObjects;
+HHOOK givingBack = nullptr;
+
+bool isMessageBox(const CBT_CREATEWNDW& creation)
+{
+    const wchar_t* className = creation.lpcs->lpszClass;
+    // The system's dialog class, #32770, by its atom or its name.
+    return IS_INTRESOURCE(className) ? LOWORD(reinterpret_cast<ULONG_PTR>(className)) == 32770 : lstrcmpiW(className, L"#32770") == 0;
+}
+
+LRESULT CALLBACK giveBackAtTheMessageBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && isMessageBox(*reinterpret_cast<const CBT_CREATEWNDW*>(lParam))) {
+        for (HGDIOBJ object : takenObjects)
+            DeleteObject(object);
+        takenObjects.clear();
+        UnhookWindowsHookEx(givingBack);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void takeEveryGdiObject()
+{
+    while (HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0)))
+        takenObjects.push_back(brush);
+}
+
+} // namespace
+
+int WinMain(Runtime::ModuleHandle /*hInstance*/, Runtime::ModuleHandle /*hPrevInstance*/, char* lpCmdLine, int /*nCmdShow*/)
+{
+    const std::string_view line = lpCmdLine;
+    if (line.ends_with(" after-a-form")) {
+        Forms::Form first;
+        first.Dispose();
+    }
+    takeEveryGdiObject();
+    givingBack = SetWindowsHookExW(WH_CBT, giveBackAtTheMessageBox, nullptr, GetCurrentThreadId());
+    Forms::Form form;
+    form.SetText("Form1");
+    Forms::Application::Run(form);
+    return 0;
+}
