@@ -55,6 +55,11 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data()
     QTest::newRow("the form's window class, its name taken by the program")
         << QStringLiteral(TAKEN_WINDOW_CLASS_EXE) << QStringList {} << false
         << QStringLiteral("Pestrol: RegisterClassExW failed for the window class \"PestrolForm\"");
+    // Last: global atoms outlive the process, and a program that fails to give them back
+    // would leave none for the rows after it.
+    QTest::newRow("a second form made once the process has no global atoms left")
+        << QStringLiteral(EXHAUSTED_FORM_EXE) << QStringList {QStringLiteral("atoms"), QStringLiteral("after-a-form")} << false
+        << QStringLiteral("Pestrol: SetPropW failed for a window of the class \"PestrolForm\"");
 }
 
 void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()
