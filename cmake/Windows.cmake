@@ -19,6 +19,9 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
     add_subdirectory(resources/windows/installer)
 endif()
 
+# Where Form1 puts its controls, for the test programs and the bench's floor.
+add_subdirectory(tools/drivers/form1)
+
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()

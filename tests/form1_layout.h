@@ -1,12 +1,11 @@
 #pragma once
 
-#include "form1_boxes.h"
+#include "../tools/drivers/form1/form1_boxes.h"
 
 #include <QRect>
 #include <QSize>
 
-// Where Pestrol's window puts its controls in the client area with the tests' 5 x 13 font,
-// the cell its layout is given for.
+// Form1's boxes (form1_boxes.h) as Qt's rectangles.
 namespace Form1Layout {
 
 constexpr QRect AsRect(const Form1Boxes::Box& box)
@@ -24,5 +23,10 @@ inline constexpr QRect TextR = AsRect(Form1Boxes::TextR);
 inline constexpr QRect TextG = AsRect(Form1Boxes::TextG);
 inline constexpr QRect TextB = AsRect(Form1Boxes::TextB);
 inline constexpr QSize ClientSize = AsRect(Form1Boxes::Client).size();
+inline constexpr QRect AboveTheControls = AsRect(Form1Boxes::AboveTheControls);
+inline constexpr QRect FirstRectangle = AsRect(Form1Boxes::First);
+inline constexpr QRect SecondRectangle = AsRect(Form1Boxes::Second);
+inline constexpr QRect FirstInPicture = AsRect(Form1Boxes::FirstInPicture);
+inline constexpr QRect SecondInPicture = AsRect(Form1Boxes::SecondInPicture);
 
 } // namespace Form1Layout

@@ -7,6 +7,7 @@
 // Pestrol, the drawing lasts until the window is next exposed. What Pestrol's platform
 // layer costs shows against it.
 
+#include "form1_boxes.h"
 #include "plain_pause.h"
 
 #include <QAccessible>
@@ -25,6 +26,11 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr QRect rectOf(const Form1Boxes::Box& box)
+{
+    return {box.x, box.y, box.width, box.height};
+}
 
 // Paints the run's fills in the picture area's paint events: each paint for a fill blends
 // that fill onto what the area shows. Qt shows an exposed window again from its backing
@@ -83,9 +89,9 @@ void pause20ms()
 
 void drawRun()
 {
-    painter->Fill(QRect(50, 50, 100, 50), QColor(255, 0, 0));
+    painter->Fill(rectOf(Form1Boxes::FirstInPicture), QColor(255, 0, 0));
     for (int alpha = 255; alpha >= 0; --alpha) {
-        painter->Fill(QRect(75, 75, 100, 50), QColor(70, 180, 0, alpha));
+        painter->Fill(rectOf(Form1Boxes::SecondInPicture), QColor(70, 180, 0, alpha));
         pause20ms();
     }
 }
@@ -99,12 +105,12 @@ QAccessibleInterface* accessibleByRole(const QString&, QObject* object)
     return nullptr;
 }
 
-void addField(QWidget* parent, const char* caption, int y, int fieldY)
+void addField(QWidget* parent, const char* caption, const Form1Boxes::Box& labelBox, const Form1Boxes::Box& fieldBox)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setGeometry(312, y, 24, 24);
+    label->setGeometry(rectOf(labelBox));
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
-    field->setGeometry(352, fieldY, 88, 20);
+    field->setGeometry(rectOf(fieldBox));
     label->setBuddy(field);
 }
 
@@ -127,17 +133,17 @@ int main()
     window = &form;
     form.setObjectName(QStringLiteral("Form1"));
     form.setWindowTitle(QStringLiteral("Form1"));
-    form.resize(712, 558);
+    form.resize(rectOf(Form1Boxes::Client).size());
 
     pictureArea = new QWidget(&form);
-    pictureArea->setGeometry(16, 16, 672, 424);
+    pictureArea->setGeometry(rectOf(Form1Boxes::PictureBox));
     painter = new PictureAreaPainter(pictureArea);
-    (new QPushButton(QStringLiteral("kresli"), &form))->setGeometry(24, 472, 216, 32);
-    addField(&form, "R", 456, 456);
-    addField(&form, "G", 488, 488);
-    addField(&form, "B", 528, 528);
+    (new QPushButton(QStringLiteral("kresli"), &form))->setGeometry(rectOf(Form1Boxes::Button1));
+    addField(&form, "R", Form1Boxes::Label1, Form1Boxes::TextR);
+    addField(&form, "G", Form1Boxes::Label2, Form1Boxes::TextG);
+    addField(&form, "B", Form1Boxes::Label3, Form1Boxes::TextB);
     auto* kresli2 = new QPushButton(QStringLiteral("kresli2"), &form);
-    kresli2->setGeometry(480, 464, 192, 32);
+    kresli2->setGeometry(rectOf(Form1Boxes::Button2));
     QObject::connect(kresli2, &QPushButton::clicked, drawRun);
 
     form.show();

@@ -13,7 +13,7 @@
 // Given a number of runs, it does them half a second after its window is first configured,
 // with no click, prints the mean time of one fill in each, in milliseconds, and ends.
 
-#include "../harness/client_layout.h"
+#include "form1_boxes.h"
 #include "plain_pause.h"
 #include "viewporter-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -35,21 +35,23 @@
 
 namespace {
 
-using namespace Bench::ClientLayout;
-
+constexpr int WindowWidth = Form1Boxes::Client.width;
+constexpr int WindowHeight = Form1Boxes::Client.height;
 double bufferScale = 1;
 int bufferWidth = WindowWidth;
 int bufferHeight = WindowHeight;
 // The toolkit's window colour, which Pestrol's picture box shows.
 const uint32_t background = 0xffefefef;
 
-struct Area {
-    int x, y, width, height;
-    bool Contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
-const Area kresli2 {Kresli2Left, Kresli2Top, Kresli2Width, Kresli2Height};
-const Area firstRectangle {FirstRectangleX, FirstRectangleY, RectangleWidth, RectangleHeight};
-const Area secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
+using Area = Form1Boxes::Box;
+const Area& kresli2 = Form1Boxes::Button2;
+const Area& firstRectangle = Form1Boxes::First;
+const Area& secondRectangle = Form1Boxes::Second;
+
+bool contains(const Area& area, double px, double py)
+{
+    return px >= area.x && px < area.Right() && py >= area.y && py < area.Bottom();
+}
 
 // An area of the window in the buffers' pixels.
 Area inBuffer(const Area& area)
@@ -234,7 +236,7 @@ wl_pointer_listener makePointerListener()
         pointerY = wl_fixed_to_double(y);
     };
     listener.button = [](void*, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
-        if (button == BTN_LEFT && state == WL_POINTER_BUTTON_STATE_RELEASED && kresli2.Contains(pointerX, pointerY))
+        if (button == BTN_LEFT && state == WL_POINTER_BUTTON_STATE_RELEASED && contains(kresli2, pointerX, pointerY))
             clicked = true;
     };
     listener.axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {};

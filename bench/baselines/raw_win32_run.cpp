@@ -8,7 +8,7 @@
 // followed by the pause Kernel::Sleep(20) makes: a timer period of 1 ms for the pause, and
 // Sleep again until the performance counter has passed its end.
 
-#include "../harness/client_layout.h"
+#include "form1_boxes.h"
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace Bench::ClientLayout;
+using Form1Boxes::Box;
 
 constexpr int kresli2Id = 2;
 
@@ -33,17 +33,21 @@ const wchar_t* const pictureBoxClass = L"RawPictureBox";
 constexpr DWORD labelStyle = SS_LEFT | SS_NOPREFIX;
 constexpr DWORD fieldStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
 
+constexpr RECT boundsOf(const Box& box)
+{
+    return {box.x, box.y, box.Right(), box.Bottom()};
+}
+
 const ChildControl controls[] = {
-    {pictureBoxClass, L"", WS_CLIPCHILDREN, 0, {PictureBoxX, PictureBoxY, PictureBoxX + PictureBoxWidth, PictureBoxY + PictureBoxHeight}, 0},
-    {L"BUTTON", L"kresli", BS_PUSHBUTTON | WS_TABSTOP, 0, {24, 472, 24 + 216, 472 + 32}, 1},
-    {L"STATIC", L"R", labelStyle, 0, {312, 456, 312 + 24, 456 + 24}, 0},
-    {L"STATIC", L"G", labelStyle, 0, {312, 488, 312 + 24, 488 + 24}, 0},
-    {L"STATIC", L"B", labelStyle, 0, {312, 528, 312 + 24, 528 + 24}, 0},
-    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, {352, 456, 352 + 88, 456 + 20}, 0},
-    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, {352, 488, 352 + 88, 488 + 20}, 0},
-    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, {352, 528, 352 + 88, 528 + 20}, 0},
-    {L"BUTTON", L"kresli2", BS_PUSHBUTTON | WS_TABSTOP, 0,
-     {Kresli2Left, Kresli2Top, Kresli2Left + Kresli2Width, Kresli2Top + Kresli2Height}, kresli2Id},
+    {pictureBoxClass, L"", WS_CLIPCHILDREN, 0, boundsOf(Form1Boxes::PictureBox), 0},
+    {L"BUTTON", L"kresli", BS_PUSHBUTTON | WS_TABSTOP, 0, boundsOf(Form1Boxes::Button1), 1},
+    {L"STATIC", L"R", labelStyle, 0, boundsOf(Form1Boxes::Label1), 0},
+    {L"STATIC", L"G", labelStyle, 0, boundsOf(Form1Boxes::Label2), 0},
+    {L"STATIC", L"B", labelStyle, 0, boundsOf(Form1Boxes::Label3), 0},
+    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, boundsOf(Form1Boxes::TextR), 0},
+    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, boundsOf(Form1Boxes::TextG), 0},
+    {L"EDIT", L"0", fieldStyle, WS_EX_CLIENTEDGE, boundsOf(Form1Boxes::TextB), 0},
+    {L"BUTTON", L"kresli2", BS_PUSHBUTTON | WS_TABSTOP, 0, boundsOf(Form1Boxes::Button2), kresli2Id},
 };
 
 HWND pictureBox;
@@ -77,16 +81,15 @@ void putOnScreen()
 void run()
 {
     HDC dc = GetDC(pictureBox);
-    const RECT first {FirstRectangleX - PictureBoxX, FirstRectangleY - PictureBoxY, FirstRectangleX - PictureBoxX + RectangleWidth,
-                      FirstRectangleY - PictureBoxY + RectangleHeight};
+    const RECT first = boundsOf(Form1Boxes::FirstInPicture);
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(dc, &first, red);
     DeleteObject(red);
     putOnScreen();
     for (int alpha = 255; alpha >= 0; --alpha) {
         const BLENDFUNCTION blend {AC_SRC_OVER, 0, static_cast<BYTE>(alpha), 0};
-        AlphaBlend(dc, SecondRectangleX - PictureBoxX, SecondRectangleY - PictureBoxY, RectangleWidth, RectangleHeight, pixelDc, 0, 0, 1, 1,
-                   blend);
+        const Box& second = Form1Boxes::SecondInPicture;
+        AlphaBlend(dc, second.x, second.y, second.width, second.height, pixelDc, 0, 0, 1, 1, blend);
         putOnScreen();
         pause20ms();
     }
@@ -138,7 +141,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     registerClass(instance, formClass);
     registerClass(instance, pictureBoxClass);
     constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame {0, 0, WindowWidth, WindowHeight};
+    RECT frame = boundsOf(Form1Boxes::Client);
     AdjustWindowRectEx(&frame, formStyle, FALSE, WS_EX_CONTROLPARENT);
     HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, formClass, L"Form1", formStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);

@@ -9,7 +9,7 @@
 // has answered the first ping, with no click, prints the mean time of one fill and its round trip in
 // each, in milliseconds, and ends.
 
-#include "../harness/client_layout.h"
+#include "form1_boxes.h"
 #include "plain_pause.h"
 
 #include <xcb/render.h>
@@ -26,11 +26,14 @@
 
 namespace {
 
-using namespace Bench::ClientLayout;
+constexpr xcb_rectangle_t rectangleOf(const Form1Boxes::Box& box)
+{
+    return {static_cast<int16_t>(box.x), static_cast<int16_t>(box.y), static_cast<uint16_t>(box.width), static_cast<uint16_t>(box.height)};
+}
 
-const xcb_rectangle_t button {Kresli2Left, Kresli2Top, Kresli2Width, Kresli2Height};
-const xcb_rectangle_t firstRectangle {FirstRectangleX, FirstRectangleY, RectangleWidth, RectangleHeight};
-const xcb_rectangle_t secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
+const xcb_rectangle_t button = rectangleOf(Form1Boxes::Button2);
+const xcb_rectangle_t firstRectangle = rectangleOf(Form1Boxes::First);
+const xcb_rectangle_t secondRectangle = rectangleOf(Form1Boxes::Second);
 
 xcb_connection_t* connection;
 const xcb_screen_t* screen;
@@ -123,7 +126,7 @@ int main(int argc, char** argv)
 
     window = xcb_generate_id(connection);
     const uint32_t attributes[] = {0xefefef, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, WindowWidth, WindowHeight, 0,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, Form1Boxes::Client.width, Form1Boxes::Client.height, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
     const std::string title = "Form1";
     setProperty(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, static_cast<uint32_t>(title.size()), title.data());

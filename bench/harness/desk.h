@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client_environment.h"
 #include "probed_process.h"
 
 #include <chrono>
@@ -17,7 +16,7 @@ struct Program {
 };
 
 // A program started on a desk, whose window the desk has seen shown. Its client area is
-// laid out as client_layout.h says.
+// laid out as Form1's (form1_boxes.h).
 class ShownProgram : public ProbedProcess {
 public:
     using ProbedProcess::ProbedProcess;
@@ -42,7 +41,8 @@ protected:
     double startupMs_ = 0;
 };
 
-// The display server the bench runs its programs on, and how it starts them there.
+// The session the bench runs its programs on, and how it launches them there; a desk adds
+// the bench's clocks to the session's way of starting, showing and closing a program.
 class Desk {
 public:
     struct StartOptions {
@@ -54,7 +54,8 @@ public:
         bool captureOutput = false;
     };
 
-    explicit Desk(std::string scratch) : scratch_(std::move(scratch)) {}
+    // fontConfig: the font set-up of the layout's cell, for every program.
+    Desk(const std::string& fontConfig, std::string scratch);
     virtual ~Desk() = default;
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
@@ -63,15 +64,15 @@ public:
     virtual std::unique_ptr<ShownProgram> Start(std::string name, const std::vector<std::string>& command, const StartOptions& options) = 0;
     std::unique_ptr<ShownProgram> Start(const Program& program) { return Start(program.name, {program.path}, {}); }
 
-    // How the desk's clients are started; a change holds for those started after it.
-    Drivers::ClientEnvironment& Environment() { return environment_; }
+    // How the desk's programs are launched; a change holds for those started after it.
+    Sessions::Launch& Launching() { return launching_; }
+    // The launch of command, with the desk's font set-up and environment.
+    Sessions::Launch LaunchOf(const std::vector<std::string>& command, const StartOptions& options) const;
     // A folder for the reports of the tools the bench runs the programs under.
     const std::string& Scratch() const { return scratch_; }
 
-protected:
-    Drivers::ClientEnvironment environment_;
-
 private:
+    Sessions::Launch launching_;
     std::string scratch_;
 };
 

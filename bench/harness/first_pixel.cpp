@@ -1,6 +1,6 @@
 #include "first_pixel.h"
 
-#include "client_layout.h"
+#include "form1_boxes.h"
 
 #include <chrono>
 #include <thread>
@@ -11,11 +11,9 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
-using namespace ClientLayout;
-
 // A point of the first rectangle that the second one does not cover.
-const int firstRectangleX = FirstRectangleX + 4;
-const int firstRectangleY = FirstRectangleY + 4;
+const int firstRectangleX = Form1Boxes::First.x + 4;
+const int firstRectangleY = Form1Boxes::First.y + 4;
 const Drivers::Rgb red {255, 0, 0};
 
 Drivers::Rgb firstRectanglePixel(X11Desk& desk, X11Program& program)

@@ -11,7 +11,8 @@ public:
     ProbeFailed(const std::string& probe, const std::string& what) : std::runtime_error(probe + ": " + what) {}
 };
 
-// How a child process ended, in words, from its waitpid status.
+// How a child process ended, in words, from its exit status or minus the signal that
+// ended it.
 std::string DescribeExit(int status);
 
 } // namespace Bench

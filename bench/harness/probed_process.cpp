@@ -2,20 +2,15 @@
 
 #include "probe_failure.h"
 
-#include <sys/wait.h>
-
 #include <csignal>
 #include <optional>
 
 namespace Bench {
 
-void ProbedProcess::Start(Launcher::Options launch, bool captureOutput)
+void ProbedProcess::Start(const std::function<std::unique_ptr<Sessions::Program>()>& start)
 {
-    started_ = std::chrono::steady_clock::now();
-    if (captureOutput)
-        launch.output = Launcher::Stream::Piped();
     try {
-        process_ = Launcher::Process(std::move(launch));
+        program_ = start();
     } catch (const std::exception& failure) {
         throw ProbeFailed(name_, std::string("cannot be started: ") + failure.what());
     }
@@ -23,30 +18,30 @@ void ProbedProcess::Start(Launcher::Options launch, bool captureOutput)
 
 std::string ProbedProcess::ReadLine(std::chrono::seconds timeout)
 {
-    const std::optional<std::string> line = process_.Output().ReadLine(timeout);
+    const std::optional<std::string> line = program_->Process().ReadLine(timeout);
     if (!line)
-        Fail(process_.Output().Ended() ? "closed its output" : "printed nothing within " + std::to_string(timeout.count()) + " s");
+        Fail(program_->Process().OutputEnded() ? "closed its output" : "printed nothing within " + std::to_string(timeout.count()) + " s");
     return *line;
 }
 
 void ProbedProcess::AwaitExit()
 {
     const int status = waitForExit();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (status != 0)
         throw ProbeFailed(name_, "at its end, " + DescribeExit(status));
 }
 
 void ProbedProcess::Terminate()
 {
-    process_.Signal(SIGTERM);
+    program_->Process().Signal(SIGTERM);
     const int status = waitForExit();
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
+    if (status != -SIGTERM)
         throw ProbeFailed(name_, "on SIGTERM, " + DescribeExit(status));
 }
 
 int ProbedProcess::waitForExit()
 {
-    const std::optional<int> status = process_.Wait(std::chrono::seconds(30));
+    const std::optional<int> status = program_->Process().WaitForExit(std::chrono::seconds(30));
     if (!status)
         Fail("did not end within 30 s");
     return *status;
@@ -54,7 +49,7 @@ int ProbedProcess::waitForExit()
 
 void ProbedProcess::Fail(const std::string& what)
 {
-    if (const std::optional<int> status = process_.Wait(std::chrono::milliseconds(0)))
+    if (const std::optional<int> status = program_->Process().WaitForExit(std::chrono::milliseconds(0)))
         throw ProbeFailed(name_, what + ": it " + DescribeExit(*status));
     throw ProbeFailed(name_, what);
 }

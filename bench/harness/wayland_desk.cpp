@@ -1,6 +1,6 @@
 #include "wayland_desk.h"
 
-#include "client_layout.h"
+#include "form1_boxes.h"
 #include "sway_ipc.h"
 
 #include <optional>
@@ -14,10 +14,8 @@ namespace {
 using namespace std::chrono;
 using Clock = steady_clock;
 
-using namespace ClientLayout;
-
-const Box pictureBox {PictureBoxX, PictureBoxY, PictureBoxWidth, PictureBoxHeight};
-const Box secondRectangle {SecondRectangleX, SecondRectangleY, RectangleWidth, RectangleHeight};
+const Form1Boxes::Box& pictureBox = Form1Boxes::PictureBox;
+const Form1Boxes::Box& secondRectangle = Form1Boxes::Second;
 // A run is 257 fills, each translucent one followed by a pause of 20 ms: its last fill
 // comes after 255 of the pauses.
 const double shortestRunMs = 255 * 20;
@@ -40,7 +38,7 @@ WaylandProgram::WaylandProgram(WaylandDesk& desk, std::string name, const std::v
     : ShownProgram(std::move(name)), desk_(desk)
 {
     WayDriver::SwayWindowEvents events(desk_.Compositor().IpcSocketPath());
-    Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
+    Start([&] { return desk_.Session().Start(desk_.LaunchOf(command, options)); });
     const auto deadline = Started() + options.timeout;
     for (;;) {
         const std::optional<WayDriver::NewWindow> shown = events.Next(deadline);
@@ -70,7 +68,7 @@ Drivers::Pixels WaylandProgram::Picture()
 
 void WaylandProgram::hover()
 {
-    desk_.Command("seat - cursor set " + std::to_string(x_ + Kresli2X) + " " + std::to_string(y_ + Kresli2Y));
+    desk_.Command("seat - cursor set " + std::to_string(x_ + Form1Boxes::Button2.MiddleX()) + " " + std::to_string(y_ + Form1Boxes::Button2.MiddleY()));
     std::this_thread::sleep_for(milliseconds(300));
 }
 
@@ -120,15 +118,13 @@ void WaylandProgram::Close()
 }
 
 WaylandDesk::WaylandDesk(const std::string& fontConfig, std::string scratch, double scale)
-    : Desk(std::move(scratch)), compositor_(benchOutput(scale)), pointer_(compositor_.SocketPath()), scale_(scale)
+    : Desk(fontConfig, std::move(scratch)), session_(benchOutput(scale)), scale_(scale)
 {
-    environment_ = {{}, runtimeDir_.Path(), fontConfig,
-                    {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland", "DBUS_SESSION_BUS_ADDRESS"}};
 }
 
 void WaylandDesk::Command(const std::string& command)
 {
-    if (!compositor_.Command(command))
+    if (!Compositor().Command(command))
         throw std::runtime_error("sway refused \"" + command + "\"");
 }
 

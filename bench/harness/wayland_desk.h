@@ -2,9 +2,8 @@
 
 #include "damage_clock.h"
 #include "desk.h"
-#include "headless_compositor.h"
 #include "screen_pixels.h"
-#include "virtual_pointer.h"
+#include "wayland_program.h"
 
 #include <chrono>
 #include <memory>
@@ -51,8 +50,8 @@ private:
     std::chrono::steady_clock::time_point released_;
 };
 
-// The bench's headless sway, with a pointer to click with. Its output is 1440 x 600 in
-// the layout's pixels at every scale.
+// The bench's WaylandSession, a headless sway with a pointer to click with. Its output is
+// 1440 x 600 in the layout's pixels at every scale.
 class WaylandDesk : public Desk {
 public:
     WaylandDesk(const std::string& fontConfig, std::string scratch, double scale = 1);
@@ -62,13 +61,12 @@ public:
 
     // Runs a command of sway's; throws when sway refuses it.
     void Command(const std::string& command);
-    WayDriver::HeadlessCompositor& Compositor() { return compositor_; }
+    WayDriver::HeadlessCompositor& Compositor() { return session_.Compositor(); }
+    Sessions::WaylandSession& Session() { return session_; }
     double Scale() const { return scale_; }
 
 private:
-    WayDriver::HeadlessCompositor compositor_;
-    WayDriver::VirtualPointer pointer_;
-    Drivers::RuntimeDirectory runtimeDir_;
+    Sessions::WaylandSession session_;
     double scale_;
 };
 

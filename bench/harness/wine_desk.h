@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client_process.h"
+#include "wine_program.h"
 #include "x11_desk.h"
 
 #include <chrono>
@@ -24,22 +24,23 @@ public:
     // command: a Windows program and its arguments.
     WineProgram(WineDesk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options);
 
-    // Wine's windows leave no unpainted pixel to wait on: the answer to a ping sent a
-    // while after the first was answered follows what was read with the first.
+    // Waits as the session waits for the window to answer.
     void AwaitPainted(std::chrono::seconds timeout) override;
 };
 
-// The X11 desk with a window manager, as Wine expects of a desktop, and a Wine prefix of
-// its own: a copy, through hard links but with registries of its own, of the one made once
-// in the bench's folder of prefixes (as the tests under Wine make theirs). Its wineserver
-// runs from the desk's start to its end, so that every program is started into the same
-// running prefix, with its desktop process already up.
-class WineDesk : public X11Desk {
+// The Wine session the Wine desk lives on, made before the desk's X11 part, which drives it.
+struct WineDeskSession {
+    Sessions::WineSession session;
+};
+
+// The X11 desk on a WineSession: Wine brought up as the tests bring it up, in a copy of the
+// prefix made at 96 dpi in the bench's folder of prefixes, whose wineserver and desktop
+// process run from the desk's start to its end, so that every program is started into the
+// same running prefix.
+class WineDesk : private WineDeskSession, public X11Desk {
 public:
     // wineFontConfig: the Wine font set-up of the layout's cell.
     WineDesk(const std::string& wineFontConfig, std::string scratch, const std::string& prefixes);
-    // Ends what Wine still runs in the desk's prefix, and removes it.
-    ~WineDesk() override;
 
     // Starts the command, a Windows program and its arguments, under Wine.
     std::unique_ptr<ShownProgram> Start(std::string name, const std::vector<std::string>& command, const StartOptions& options) override;
@@ -47,11 +48,8 @@ public:
     XDriver::Window AwaitWindow(long pid, std::chrono::seconds timeout) override;
 
 private:
-    std::string prefix_;
-    // Its standard error, where it says that Debian's menu is missing, is not read.
-    XDriver::ClientProcess windowManager_;
     // Told of the window manager's frames as they are mapped.
-    _XDisplay* frames_;
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> frames_;
 };
 
 } // namespace Bench

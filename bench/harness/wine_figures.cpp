@@ -46,10 +46,6 @@ std::vector<Row> MeasureOnWine(const Programs& programs, int repeats, const std:
     const Program& pestrol = programs.pestrolExe;
     const Program& raw = programs.rawWin32Run;
 
-    // Brings up what the prefix runs for every program, its desktop process among them,
-    // before anything is timed.
-    desk.Start(raw)->Close();
-
     progress("start-up");
     const auto startups = StartupTimes(desk, {pestrol, raw}, repeats * 3);
 

@@ -1,6 +1,6 @@
 #include "x11_desk.h"
 
-#include "client_layout.h"
+#include "form1_boxes.h"
 
 #include <thread>
 
@@ -24,10 +24,15 @@ long nextStamp()
 X11Program::X11Program(X11Desk& desk, std::string name, const std::vector<std::string>& command, const Desk::StartOptions& options)
     : ShownProgram(std::move(name)), desk_(desk)
 {
-    Start(Drivers::ClientLaunch(command, desk_.Environment()), options.captureOutput);
+    Start([&] {
+        auto started = desk_.Session().Start(desk_.LaunchOf(command, options));
+        shown_ = started.get();
+        return started;
+    });
     window_ = desk_.AwaitWindow(options.anyProcess ? 0 : Pid(), options.timeout);
     if (!window_)
         Fail("showed no window within " + std::to_string(options.timeout.count()) + " s");
+    shown_->SeenShownAs(window_);
     Ping();
     AwaitAnswer(options.timeout);
     startupMs_ = duration<double, std::milli>(Clock::now() - Started()).count();
@@ -72,7 +77,7 @@ void X11Program::ClickKresli2()
 {
     stamp_ = nextStamp();
     answered_ = false;
-    desk_.Click().At(window_, ClientLayout::Kresli2X, ClientLayout::Kresli2Y, stamp_);
+    desk_.Click().At(window_, Form1Boxes::Button2.MiddleX(), Form1Boxes::Button2.MiddleY(), stamp_);
 }
 
 double X11Program::AwaitRunEnd()
@@ -91,15 +96,24 @@ double X11Program::AwaitRunEnd()
 
 void X11Program::Close()
 {
-    desk_.X().RequestClose(window_);
+    shown_->RequestClose();
     AwaitExit();
 }
 
-X11Desk::X11Desk(const std::string& fontConfig, std::string scratch) : Desk(std::move(scratch)), x_(display_.Name()), click_(display_.Name())
+X11Desk::X11Desk(const std::string& fontConfig, std::string scratch) : X11Desk(std::make_unique<Sessions::XSession>(), fontConfig, std::move(scratch))
 {
-    x_.ParkPointer();
-    // No session bus but the bench's own, where it starts one.
-    environment_ = {display_.Name(), runtimeDir_.Path(), fontConfig, {"DBUS_SESSION_BUS_ADDRESS"}};
+}
+
+X11Desk::X11Desk(std::unique_ptr<Sessions::XSession> own, const std::string& fontConfig, std::string scratch)
+    : Desk(fontConfig, std::move(scratch)), own_(std::move(own)), session_(*own_), x_(own_->X()), displayName_(own_->DisplayName()),
+      click_(displayName_)
+{
+}
+
+X11Desk::X11Desk(Sessions::Session<Sessions::XProgram>& session, XDriver::XClient& x, std::string displayName, const std::string& fontConfig,
+                 std::string scratch)
+    : Desk(fontConfig, std::move(scratch)), session_(session), x_(x), displayName_(std::move(displayName)), click_(displayName_)
+{
 }
 
 XDriver::Window X11Desk::AwaitWindow(long pid, seconds timeout)

@@ -2,8 +2,7 @@
 
 #include "click_with_ping.h"
 #include "desk.h"
-#include "virtual_display.h"
-#include "x_client.h"
+#include "x_program.h"
 
 #include <chrono>
 #include <memory>
@@ -37,14 +36,20 @@ public:
     double AwaitRunEnd() override;
     void Close() override;
 
+protected:
+    // The program as its session drives it.
+    Sessions::XProgram& Shown() { return *shown_; }
+
 private:
     X11Desk& desk_;
+    Sessions::XProgram* shown_ = nullptr;
     XDriver::Window window_ = 0;
     long stamp_ = 0;
     bool answered_ = false;
 };
 
-// An Xvfb server of the bench's own, and a connection that drives it through XTest.
+// A session on an X server of the bench's own: an XSession, or one that a derived desk
+// gives, and a connection of the bench's that clicks with a ping through XTest.
 class X11Desk : public Desk {
 public:
     X11Desk(const std::string& fontConfig, std::string scratch);
@@ -56,14 +61,23 @@ public:
     // news that it is mapped; 0 when none is by the deadline.
     virtual XDriver::Window AwaitWindow(long pid, std::chrono::seconds timeout);
 
-    const std::string& DisplayName() const { return display_.Name(); }
+    const std::string& DisplayName() const { return displayName_; }
     XDriver::XClient& X() { return x_; }
+    Sessions::Session<Sessions::XProgram>& Session() { return session_; }
     Bench::ClickWithPing& Click() { return click_; }
 
+protected:
+    // On the session of a derived desk, which outlives this.
+    X11Desk(Sessions::Session<Sessions::XProgram>& session, XDriver::XClient& x, std::string displayName, const std::string& fontConfig,
+            std::string scratch);
+
 private:
-    XDriver::VirtualDisplay display_;
-    Drivers::RuntimeDirectory runtimeDir_;
-    XDriver::XClient x_;
+    X11Desk(std::unique_ptr<Sessions::XSession> own, const std::string& fontConfig, std::string scratch);
+
+    std::unique_ptr<Sessions::XSession> own_;
+    Sessions::Session<Sessions::XProgram>& session_;
+    XDriver::XClient& x_;
+    std::string displayName_;
     Bench::ClickWithPing click_;
 };
 

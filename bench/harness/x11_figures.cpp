@@ -51,11 +51,11 @@ std::vector<Row> MeasureOnX11(const Programs& programs, int repeats, const std::
     {
         Progress("start-up with a session bus and the AT-SPI bus");
         SessionBus bus(desk.DisplayName());
-        desk.Environment().extra.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.Address());
+        desk.Launching().environment.push_back(QString::fromStdString("DBUS_SESSION_BUS_ADDRESS=" + bus.Address()));
         busStartups = StartupTimes(desk, {pestrol, direct}, repeats * 3);
         pestrolBusInstructions = Repeated(5, [&] { return InstructionsToShown(desk, pestrol); });
         directBusInstructions = Repeated(5, [&] { return InstructionsToShown(desk, direct); });
-        desk.Environment().extra.pop_back();
+        desk.Launching().environment.pop_back();
     }
 
     Progress("peak resident memory");

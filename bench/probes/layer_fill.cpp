@@ -4,6 +4,8 @@
 // [RUNS]; half a second after the window is shown, it does the runs, prints the mean time
 // of one FillRectangle in each, in milliseconds, and ends.
 
+#include "form1_boxes.h"
+
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"
 #include "forms/form.h"
@@ -23,10 +25,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     Forms::Form form;
     auto* pictureBox = new Forms::PictureBox();
-    pictureBox->SetLocation({16, 16});
-    pictureBox->SetSize({672, 424});
+    pictureBox->SetLocation({Form1Boxes::PictureBox.x, Form1Boxes::PictureBox.y});
+    pictureBox->SetSize({Form1Boxes::PictureBox.width, Form1Boxes::PictureBox.height});
     form.Controls().Add(pictureBox);
-    form.SetClientSize({712, 558});
+    form.SetClientSize({Form1Boxes::Client.width, Form1Boxes::Client.height});
     form.SetText("Form1");
     const auto graphics = pictureBox->CreateGraphics();
     Drawing::SolidBrush brush(Drawing::Color::Red);
@@ -34,17 +36,17 @@ int main(int argc, char** argv)
 
     using Clock = std::chrono::steady_clock;
     Clock::duration filling {};
-    auto fill = [&](Drawing::Color colour, int x, int y) {
+    auto fill = [&](Drawing::Color colour, const Form1Boxes::Box& box) {
         brush.SetColor(colour);
         const auto start = Clock::now();
-        graphics->FillRectangle(brush, x, y, 100, 50);
+        graphics->FillRectangle(brush, box.x, box.y, box.width, box.height);
         filling += Clock::now() - start;
     };
     auto run = [&] {
         filling = {};
-        fill(Drawing::Color::FromArgb(255, 0, 0), 50, 50);
+        fill(Drawing::Color::FromArgb(255, 0, 0), Form1Boxes::FirstInPicture);
         for (int alpha = 255; alpha >= 0; --alpha) {
-            fill(Drawing::Color::FromArgb(alpha, 70, 180, 0), 75, 75);
+            fill(Drawing::Color::FromArgb(alpha, 70, 180, 0), Form1Boxes::SecondInPicture);
             Kernel::Sleep(20);
         }
         std::printf("%.4f\n", std::chrono::duration<double, std::milli>(filling).count() / 257);

@@ -4,6 +4,8 @@
 // size is shown, it makes the surface once, prints the time it took in milliseconds and
 // ends.
 
+#include "form1_boxes.h"
+
 #include "drawing/surfaces/window_surface.h"
 #include "forms/form.h"
 
@@ -17,7 +19,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     Forms::Form form;
-    form.SetClientSize({712, 558});
+    form.SetClientSize({Form1Boxes::Client.width, Form1Boxes::Client.height});
     form.SetText("Form1");
     form.Show();
 

@@ -18,6 +18,11 @@ public:
 private:
     explicit Thread(std::thread::id id) : id_(id) {}
 
+    // The platform's part, defined in its folder: whether the calling thread is the one
+    // that runs the event loop, and its entry into the apartment, once it is known to be.
+    static bool CallerRunsEventLoop();
+    static void EnterApartment(ApartmentState state);
+
     std::thread::id id_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pixels.h"
-#include "run_rectangles.h"
 #include "session.h"
 
 #include <QElapsedTimer>
@@ -12,10 +11,6 @@ namespace E2E {
 inline constexpr Drivers::Rgb Red {255, 0, 0};
 inline constexpr Drivers::Rgb Green {70, 180, 0};
 
-inline constexpr QRect FirstRectangle = AsRect(RunRectangles::First);
-inline constexpr QRect SecondRectangle = AsRect(RunRectangles::Second);
-// Everything above the buttons and fields: the picture box and the margins around it.
-inline constexpr QRect AboveTheControls(0, 0, ClientSize.width(), 450);
 
 // A run's 256 pauses of 20 ms, in ms: no pause ends early, so no run is shorter, however
 // the machine is loaded.

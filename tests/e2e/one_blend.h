@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form1_boxes.h"
+#include "../../tools/drivers/form1/form1_boxes.h"
 
 // What the program one_blend paints in its picture box on a click on "kresli2": an opaque
 // red rectangle, then one green rectangle over the middle of it at the alpha it was given,

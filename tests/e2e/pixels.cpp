@@ -1,24 +1,9 @@
 #include "pixels.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <cstdlib>
 
 namespace E2E {
-
-std::optional<Drivers::Pixels> SettledPixels(const std::function<Drivers::Pixels()>& read)
-{
-    Drivers::Pixels last = read();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QThread::msleep(30);
-        Drivers::Pixels now = read();
-        if (now.rgb == last.rgb)
-            return now;
-        last = std::move(now);
-    }
-    return std::nullopt;
-}
 
 QRect BoundingBoxOfOthers(const Drivers::Pixels& pixels, const Drivers::Rgb& background)
 {

@@ -1,105 +1,14 @@
 #pragma once
 
-#include "client_process.h"
 #include "form1_layout.h"
-#include "x_client.h"
+#include "program.h"
 
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+// The tests drive Pestrol, and their own programs that show its window, through the
+// session family of tools/drivers/sessions, and know its controls by Form1Layout's names.
 namespace E2E {
 
 using namespace Form1Layout;
-
-struct Launch {
-    QString fontConfig = QStringLiteral(FONTS_5X13);
-    QStringList arguments;
-    // Changes to the environment, in order: KEY=VALUE sets a variable, a bare NAME removes it.
-    QStringList environment;
-    // Standard error comes to Pestrol::ErrorsSoFar rather than to the test's.
-    bool readErrors = false;
-    // Runs in the new process just before it starts Pestrol; only calls that are safe
-    // between fork and exec, such as close or setrlimit.
-    std::function<void()> inChild {};
-    // The program to start: Pestrol, or a test's own program on the layer that shows a
-    // window "Form1" as Pestrol does.
-    QString program = QStringLiteral(PESTROL_BINARY);
-};
-
-// One running Pestrol on a test's display server, as its user sees it. Areas are in the
-// window's logical pixels, from the top-left corner of its client area; what is read comes
-// at the session's scale.
-class Pestrol {
-public:
-    virtual ~Pestrol() = default;
-    Pestrol(const Pestrol&) = delete;
-    Pestrol& operator=(const Pestrol&) = delete;
-
-    // Waits until the window is shown, has handled what the server told it as it was
-    // mapped, and its pixels have settled.
-    virtual bool Shown() = 0;
-    virtual QSize ClientSize() = 0;
-    virtual Drivers::Pixels Read(const QRect& area) = 0;
-    // Presses and releases the first button over the middle of control.
-    virtual void Click(const QRect& control) = 0;
-    // Waits for the event loop to have handled what was sent before, and painted what that
-    // changed: after a click on "kresli2", until the run has returned. The default timeout
-    // is five times the longest a test waits for, a run at twice the scale: at most 6 s
-    // under ASan with four tests on two cores.
-    virtual bool Answers(int timeoutMs = 30000) = 0;
-    // The close request, as from the window's close button.
-    virtual void RequestClose() = 0;
-
-    Drivers::Pixels ReadClient();
-    // The pixels once two reads 30 ms apart agree; none when they still change after 3 s.
-    std::optional<Drivers::Pixels> Settled(const QRect& area);
-    // The exit status, or -1 when the process was still running at the deadline or was
-    // ended by a signal.
-    int WaitForExit(int timeoutMs = 30000);
-    // True once the process has ended, by an exit or a signal, by the deadline.
-    bool Ended(int timeoutMs = 30000);
-    // With Launch::readErrors: what Pestrol has written to standard error since the last
-    // call, once it has written something or ended, or the timeout has passed. The tests
-    // ask once the window shows or the process has ended, by when what it says is there:
-    // the timeout runs out only when it said nothing.
-    QString ErrorsSoFar(int timeoutMs = 2000);
-    // With Launch::readErrors, once the process has ended: all it wrote to standard error
-    // that no call before read.
-    QString ErrorsLeft();
-    long Pid() const { return static_cast<long>(process_.Pid()); }
-
-protected:
-    Pestrol(const Drivers::ClientEnvironment& environment, const Launch& launch);
-    XDriver::ClientProcess& Process() { return process_; }
-
-private:
-    XDriver::ClientProcess process_;
-};
-
-// A display server of a test's own, where it starts programs as Shown, a kind of Pestrol.
-template <class Shown>
-class Session {
-public:
-    virtual ~Session() = default;
-
-    virtual std::unique_ptr<Shown> Start(const Launch& launch = {}) = 0;
-    // None when the window did not show.
-    std::unique_ptr<Shown> StartShown(const Launch& launch = {})
-    {
-        auto shown = Start(launch);
-        return shown->Shown() ? std::move(shown) : nullptr;
-    }
-};
-
-// The environment a session gives a client: its own, then the launch's changes.
-Drivers::ClientEnvironment EnvironmentFor(const Launch& launch, std::string display, std::string runtimeDir,
-                                          std::vector<std::string> own);
+using namespace Sessions;
+using Pestrol = Sessions::Program;
 
 } // namespace E2E

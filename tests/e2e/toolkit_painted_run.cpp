@@ -4,7 +4,6 @@
 // picture with this one, read from the same display server at the same scale, so that the
 // toolkit's rounding (and the compositor's, where it scales the window) decides each edge.
 #include "form1_layout.h"
-#include "run_rectangles.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -17,8 +16,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(Form1Layout::AsRect(RunRectangles::First), QColor(255, 0, 0));
-        painter.fillRect(Form1Layout::AsRect(RunRectangles::Second), QColor(70, 180, 0));
+        painter.fillRect(Form1Layout::FirstRectangle, QColor(255, 0, 0));
+        painter.fillRect(Form1Layout::SecondRectangle, QColor(70, 180, 0));
     }
 };
 

@@ -46,9 +46,20 @@ void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne_data()
     QTest::newRow("an opaque fill once the process has no GDI objects left")
         << QStringLiteral(GDI_EXHAUSTED_CLICK_EXE) << QStringList {QStringLiteral("fill")} << true
         << QStringLiteral("Pestrol: cannot draw in the control \"pictureBox1\": CreateSolidBrush failed");
+    QTest::newRow("a form made once the process has no GDI objects left")
+        << QStringLiteral(EXHAUSTED_FORM_EXE) << QStringList {QStringLiteral("gdi")} << false
+        << QStringLiteral("Pestrol: cannot read the screen's dpi: GetDC failed");
+    QTest::newRow("a second form shown once the process has no GDI objects left")
+        << QStringLiteral(EXHAUSTED_FORM_EXE) << QStringList {QStringLiteral("gdi"), QStringLiteral("after-a-form")} << false
+        << QStringLiteral("Pestrol: cannot make the message font at 96 dpi: CreateFontIndirectW failed");
     QTest::newRow("the form's window class, its name taken by the program")
         << QStringLiteral(TAKEN_WINDOW_CLASS_EXE) << QStringList {} << false
         << QStringLiteral("Pestrol: RegisterClassExW failed for the window class \"PestrolForm\"");
+    // Last: global atoms outlive the process, and a program that fails to give them back
+    // would leave none for the rows after it.
+    QTest::newRow("a second form made once the process has no global atoms left")
+        << QStringLiteral(EXHAUSTED_FORM_EXE) << QStringList {QStringLiteral("atoms"), QStringLiteral("after-a-form")} << false
+        << QStringLiteral("Pestrol: SetPropW failed for a window of the class \"PestrolForm\"");
 }
 
 void FailuresUnderWineTest::aFailureIsSaidInAMessageBoxAndTheStatusIsOne()

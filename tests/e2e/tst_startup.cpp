@@ -60,8 +60,8 @@ void StartupTest::closingEndsTheProcessWithStatusZero()
     QVERIFY(pestrol);
     if (editText) {
         session_.X().Focus(pestrol->Window());
-        pestrol->Press("Tab");
-        pestrol->Type("edited");
+        QVERIFY(pestrol->Press("Tab"));
+        QVERIFY(pestrol->Type("edited"));
     }
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
@@ -83,9 +83,9 @@ void StartupTest::twoStartsGiveTwoIndependentWindows()
     QVERIFY(firstBefore && secondBefore);
 
     session_.X().Focus(first->Window());
-    first->Press("Tab");
-    first->Type("x1");
-    first->Press("Tab");
+    QVERIFY(first->Press("Tab"));
+    QVERIFY(first->Type("x1"));
+    QVERIFY(first->Press("Tab"));
     QVERIFY(first->Answers() && second->Answers());
     QVERIFY2(!(first->Read(TextR).rgb == firstBefore->rgb), "the typed text does not show in the first window");
     QVERIFY2(second->Read(TextR).rgb == secondBefore->rgb, "the text typed into the first window shows in the second");

@@ -65,10 +65,6 @@ int widthOfCharacters(int count)
     return 3 + 5 * (count - 1);
 }
 
-// The run's rectangles in the picture box's own pixels, wherever the layout put it.
-const QRect firstInThePictureBox(50, 50, 100, 50);
-const QRect secondInThePictureBox(75, 75, 100, 50);
-
 } // namespace
 
 Q_DECLARE_METATYPE(Placement)
@@ -177,7 +173,7 @@ void WindowTest::aRunInAWindowShrunkToFitDrawsTheExactPicture()
 
     pestrol->Click(shrunkToFit.button2);
     QVERIFY(pestrol->Answers());
-    CheckPicture(before, pestrol->Read(shrunkToFit.pictureBox), firstInThePictureBox, secondInThePictureBox);
+    CheckPicture(before, pestrol->Read(shrunkToFit.pictureBox), FirstInPicture, SecondInPicture);
 }
 
 void WindowTest::keysThatClickAFocusedButton_data()
@@ -199,13 +195,12 @@ void WindowTest::keysThatClickAFocusedButton()
     session_.X().Focus(pestrol->Window());
     // From "kresli", the fourth Tab reaches "kresli2".
     for (int tab = 0; tab < 4; ++tab)
-        pestrol->Press("Tab");
+        QVERIFY(pestrol->Press("Tab"));
     const Drivers::Pixels before = pestrol->Read(PictureBox);
 
-    pestrol->Press(key.toStdString());
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press(key.toStdString()));
     if (clicks)
-        CheckPicture(before, pestrol->Read(PictureBox), firstInThePictureBox, secondInThePictureBox);
+        CheckPicture(before, pestrol->Read(PictureBox), FirstInPicture, SecondInPicture);
     else
         QVERIFY(pestrol->Read(PictureBox).rgb == before.rgb);
 }
@@ -221,25 +216,23 @@ void WindowTest::tabMovesThroughButtonsAndFieldsFromButton1()
     // holding the n characters typed into it.
     const QRect fields[] = {TextR, TextG, TextB};
     for (int reached = 1; reached <= 3; ++reached) {
-        pestrol->Press("Tab");
-        pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached)));
+        QVERIFY(pestrol->Press("Tab"));
+        QVERIFY(pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached))));
     }
-    pestrol->Press("Tab");
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press("Tab"));
     for (int field = 0; field < 3; ++field)
         QCOMPARE(textWidth(*pestrol, fields[field]), widthOfCharacters(field + 1));
 
     // The fourth Tab reaches kresli2, whose Space starts a draw.
     QCOMPARE(CountOf(pestrol->Read(PictureBox), {255, 0, 0}), 0);
-    pestrol->Press("space");
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press("space"));
     QVERIFY(CountOf(pestrol->Read(PictureBox), {255, 0, 0}) > 0);
 
     // From kresli2, Tab wraps to a control that is no field, and the next Tab reaches "R".
-    pestrol->Press("Tab");
-    pestrol->Press("Tab");
-    pestrol->Type("aa");
-    pestrol->Press("Tab");
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Type("aa"));
+    QVERIFY(pestrol->Press("Tab"));
     QCOMPARE(textWidth(*pestrol, TextR), widthOfCharacters(2));
 }
 
@@ -248,14 +241,14 @@ void WindowTest::labelsAndThePictureAreaNeverTakeTheFocus()
     auto pestrol = session_.StartShown();
     QVERIFY(pestrol);
     session_.X().Focus(pestrol->Window());
-    pestrol->Press("Tab");
+    QVERIFY(pestrol->Press("Tab"));
 
     // Clicks elsewhere than on a control that takes the focus leave it in "R".
     for (const QRect& label : {Label1, Label2, Label3})
         pestrol->Click(label);
     pestrol->Click(PictureBox);
-    pestrol->Type("ab");
-    pestrol->Press("Tab");
+    QVERIFY(pestrol->Type("ab"));
+    QVERIFY(pestrol->Press("Tab"));
     QCOMPARE(textWidth(*pestrol, TextR), widthOfCharacters(2));
 }
 

@@ -257,30 +257,27 @@ void WindowUnderWineTest::focusStartsOnKresliAndTabRunsThroughTheTabStopsInOrder
     // typed into it, and each is wider than the one before. The fourth Tab reaches
     // "kresli2", and takes the caret out of the fields.
     for (int reached = 1; reached <= 3; ++reached) {
-        pestrol->Press("Tab");
-        pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached)));
+        QVERIFY(pestrol->Press("Tab"));
+        QVERIFY(pestrol->Type(std::string("abc").substr(0, static_cast<std::size_t>(reached))));
     }
-    pestrol->Press("Tab");
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press("Tab"));
     const int widths[] = {textWidth(*pestrol, TextR), textWidth(*pestrol, TextG), textWidth(*pestrol, TextB)};
     QVERIFY2(widths[0] > 0 && widths[0] < widths[1] && widths[1] < widths[2],
              qPrintable(QStringLiteral("text widths %1, %2, %3").arg(widths[0]).arg(widths[1]).arg(widths[2])));
 
     // Space on "kresli2" starts a draw.
     QCOMPARE(CountOf(pestrol->Read(PictureBox), Red), 0);
-    pestrol->Press("space");
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press("space"));
     QVERIFY(CountOf(pestrol->Read(PictureBox), Red) > 0);
 
     // From "kresli2", Tab wraps to "kresli" and the next Tab reaches "R", whose text it
     // selects: one character typed there replaces it.
-    pestrol->Press("Tab");
-    pestrol->Press("Tab");
-    pestrol->Type("a");
-    pestrol->Press("Tab");
-    pestrol->Press("Tab");
-    pestrol->Press("Tab");
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Type("a"));
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Press("Tab"));
     QCOMPARE(textWidth(*pestrol, TextR), widths[0]);
 }
 
@@ -301,10 +298,9 @@ void WindowUnderWineTest::keysThatClickAFocusedButton()
     auto pestrol = StartFocused();
     QVERIFY(pestrol);
     for (int tab = 0; tab < 4; ++tab)
-        pestrol->Press("Tab");
+        QVERIFY(pestrol->Press("Tab"));
     const Drivers::Pixels before = pestrol->Read(AboveTheControls);
-    pestrol->Press(key.toStdString());
-    QVERIFY(pestrol->Answers());
+    QVERIFY(pestrol->Press(key.toStdString()));
     if (clicks)
         CheckPicture(before, pestrol->Read(AboveTheControls));
     else
@@ -315,8 +311,8 @@ void WindowUnderWineTest::closingWithEditedTextEndsTheProcessWithStatusZero()
 {
     auto pestrol = StartFocused();
     QVERIFY(pestrol);
-    pestrol->Press("Tab");
-    pestrol->Type("edited");
+    QVERIFY(pestrol->Press("Tab"));
+    QVERIFY(pestrol->Type("edited"));
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }

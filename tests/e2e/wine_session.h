@@ -1,61 +1,10 @@
 #pragma once
 
+#include "wine_program.h"
 #include "x_session.h"
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace E2E {
 
-// Pestrol.exe under Wine, driven as on X11 but for how it is seen to answer.
-class WinePestrol : public XPestrol {
-public:
-    WinePestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch);
-
-    // Wine's windows leave no uncovered corner for the program to repaint (the server fills
-    // it at once), so the window is pinged instead. Wine answers a ping as it reads the
-    // server's events, before it dispatches the input it read with it: only the answer to
-    // a second ping, sent a while after the first was answered, follows what that input did.
-    bool Answers(int timeoutMs = 30000) override;
-
-private:
-    XDriver::XClient& x_;
-};
-
-// Pestrol.exe under Wine on an Xvfb server of the test's own, with a window manager, as
-// Wine expects of a desktop: without one, it takes about 2 s to destroy a window. Wine's
-// windows are X windows of the client area's size, so the program is clicked, read and
-// closed as on X11. Its Wine prefix is its own, for Wine serves every program of a prefix
-// from one desktop process on one display: a copy, through hard links but with registries
-// of its own, of the suite's one (made by make_wine_prefixes.sh) at the session's dpi. A
-// launch's font set-up of a 5 x 13 cell becomes the Wine one of that cell, and no font
-// set-up the system's fonts.
-class WineSession : public Session<XPestrol> {
-public:
-    // The system's colours by their names in the registry (HKCU\Control Panel\Colors).
-    using SystemColours = std::map<std::string, Drivers::Rgb>;
-
-    // dpi: 96, or one of the prefixes' others, 120, 144, 168 and 192. With colours, the prefix
-    // has those and no visual style, as under a high-contrast theme.
-    explicit WineSession(int dpi = 96, const SystemColours& colours = {});
-    // Ends what Wine still runs in the session's prefix, and removes it.
-    ~WineSession() override;
-    WineSession(const WineSession&) = delete;
-    WineSession& operator=(const WineSession&) = delete;
-
-    XDriver::XClient& X() { return session_.X(); }
-    const std::string& DisplayName() const { return session_.DisplayName(); }
-    std::unique_ptr<XPestrol> Start(const Launch& launch = {}) override;
-    std::unique_ptr<WinePestrol> StartUnderWine(const Launch& launch = {});
-
-private:
-    XSession session_;
-    Drivers::RuntimeDirectory runtimeDir_;
-    std::optional<XDriver::ClientProcess> windowManager_;
-    int dpi_;
-    std::string prefix_;
-};
+using WinePestrol = Sessions::WineProgram;
 
 } // namespace E2E

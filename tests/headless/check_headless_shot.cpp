@@ -3,6 +3,8 @@
 // one in the picture box, and the background everywhere else. Names the first pixel that
 // is wrong and exits with status 1.
 
+#include "form1_layout.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -11,11 +13,7 @@
 
 namespace {
 
-// The picture box lies at (16, 16), the run's rectangles at (50, 50) and (75, 75) in it.
-constexpr QRect firstRectangle(66, 66, 100, 50);
-constexpr QRect secondRectangle(91, 91, 100, 50);
-// The picture box and the margins around it, down to the first of the labels at 456.
-constexpr QRect aboveTheControls(0, 0, 712, 450);
+using namespace Form1Layout;
 
 bool near(QRgb shown, QRgb expected)
 {
@@ -41,20 +39,21 @@ int main(int argc, char** argv)
         std::printf("no picture could be read from %s\n", argv[1]);
         return 1;
     }
-    if (shot.size() != QSize(712, 558)) {
-        std::printf("the saved window is %d x %d rather than 712 x 558\n", shot.width(), shot.height());
+    if (shot.size() != ClientSize) {
+        std::printf("the saved window is %d x %d rather than %d x %d\n", shot.width(), shot.height(), ClientSize.width(),
+                    ClientSize.height());
         return 1;
     }
     const QRgb background = shot.pixel(2, 2);
-    for (int y = aboveTheControls.top(); y <= aboveTheControls.bottom(); ++y) {
-        for (int x = aboveTheControls.left(); x <= aboveTheControls.right(); ++x) {
+    for (int y = AboveTheControls.top(); y <= AboveTheControls.bottom(); ++y) {
+        for (int x = AboveTheControls.left(); x <= AboveTheControls.right(); ++x) {
             const QRgb shown = shot.pixel(x, y);
             const char* where = "the background";
             bool right = same(shown, background);
-            if (secondRectangle.contains(x, y)) {
+            if (SecondRectangle.contains(x, y)) {
                 where = "the green rectangle";
                 right = near(shown, qRgb(70, 180, 0));
-            } else if (firstRectangle.contains(x, y)) {
+            } else if (FirstRectangle.contains(x, y)) {
                 where = "the red rectangle";
                 right = same(shown, qRgb(255, 0, 0));
             }

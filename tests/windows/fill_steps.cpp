@@ -2,6 +2,8 @@
 // then blue, each fill followed by a pause of 1.5 s: a fill that reaches the screen only
 // with a later drawing call shows a pause late. The tests under Wine time when each
 // colour shows.
+#include "form1_boxes.h"
+
 #include "drawing/graphics.h"
 #include "drawing/solid_brush.h"
 #include "forms/application.h"
@@ -22,14 +24,12 @@ public:
     FillStepsForm()
     {
         auto* picture = new Forms::PictureBox();
-        picture->SetLocation(Drawing::Point(16, 16));
-        picture->SetSize(Drawing::Size(672, 424));
+        place(*picture, Form1Boxes::PictureBox);
         auto* steps = new Forms::Button();
-        steps->SetLocation(Drawing::Point(480, 464));
-        steps->SetSize(Drawing::Size(192, 32));
+        place(*steps, Form1Boxes::Button2);
         steps->SetText("kresli2");
         steps->Click += Runtime::EventHandler(this, &FillStepsForm::steps_Click);
-        SetClientSize(Drawing::Size(712, 558));
+        SetClientSize(Drawing::Size(Form1Boxes::Client.width, Form1Boxes::Client.height));
         Controls().Add(steps);
         Controls().Add(picture);
         SetText("Form1");
@@ -37,10 +37,17 @@ public:
     }
 
 private:
+    static void place(Forms::Control& control, const Form1Boxes::Box& box)
+    {
+        control.SetLocation(Drawing::Point(box.x, box.y));
+        control.SetSize(Drawing::Size(box.width, box.height));
+    }
+
     void steps_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/)
     {
         for (const Color color : {Color::FromArgb(255, 0, 0), Color::FromArgb(0, 255, 0), Color::FromArgb(0, 0, 255)}) {
-            graphics_->FillRectangle(Drawing::SolidBrush(color), 50, 50, 100, 50);
+            const Form1Boxes::Box& first = Form1Boxes::FirstInPicture;
+            graphics_->FillRectangle(Drawing::SolidBrush(color), first.x, first.y, first.width, first.height);
             Kernel::Sleep(1500);
         }
     }

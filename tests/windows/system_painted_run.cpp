@@ -6,7 +6,6 @@
 // draw tests under Wine compare Pestrol's picture with this one, read from the same server
 // at the same dpi.
 #include "form1_boxes.h"
-#include "run_rectangles.h"
 
 #include <windows.h>
 
@@ -28,8 +27,8 @@ void paint(HWND window)
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, USER_DEFAULT_SCREEN_DPI, USER_DEFAULT_SCREEN_DPI, nullptr);
     SetViewportExtEx(dc, dpi, dpi, nullptr);
-    fill(dc, RunRectangles::First, RGB(255, 0, 0));
-    fill(dc, RunRectangles::Second, RGB(70, 180, 0));
+    fill(dc, Form1Boxes::First, RGB(255, 0, 0));
+    fill(dc, Form1Boxes::Second, RGB(70, 180, 0));
     EndPaint(window, &paint);
 }
 

@@ -1,5 +1,7 @@
 // Pestrol's window with "kresli2" alone, whose Click handler throws a std::runtime_error:
 // the tests under Wine click it and read what the program says.
+#include "form1_boxes.h"
+
 #include "forms/application.h"
 #include "forms/button.h"
 #include "forms/form.h"
@@ -14,12 +16,12 @@ public:
     ThrowingClickForm()
     {
         auto* thrower = new Forms::Button();
-        thrower->SetLocation(Drawing::Point(480, 464));
-        thrower->SetSize(Drawing::Size(192, 32));
+        thrower->SetLocation(Drawing::Point(Form1Boxes::Button2.x, Form1Boxes::Button2.y));
+        thrower->SetSize(Drawing::Size(Form1Boxes::Button2.width, Form1Boxes::Button2.height));
         thrower->SetName("thrower");
         thrower->SetText("kresli2");
         thrower->Click += Runtime::EventHandler(this, &ThrowingClickForm::thrower_Click);
-        SetClientSize(Drawing::Size(712, 558));
+        SetClientSize(Drawing::Size(Form1Boxes::Client.width, Form1Boxes::Client.height));
         Controls().Add(thrower);
         SetText("Form1");
     }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QPoint>
+#include "form1_boxes.h"
+
+#include <QRect>
+#include <QSize>
 
 #include <cmath>
 
-// The middle of "kresli2" in Pestrol's window of the given client size. The window lays
-// its controls out for 712 x 558 and scales them per axis with its font; there the button
-// spans 480 to 672 across and 464 to 496 down.
-inline QPoint Kresli2Middle(int clientWidth, int clientHeight)
+// Where "kresli2" lies in Pestrol's window of the given client size: the window lays its
+// controls out for the layout's client size and scales them per axis with its font.
+inline QRect Kresli2In(QSize client)
 {
-    return {static_cast<int>(std::lround(576.0 * clientWidth / 712)), static_cast<int>(std::lround(480.0 * clientHeight / 558))};
+    const Form1Boxes::Box& kresli2 = Form1Boxes::Button2;
+    const double across = static_cast<double>(client.width()) / Form1Boxes::Client.width;
+    const double down = static_cast<double>(client.height()) / Form1Boxes::Client.height;
+    return QRectF(kresli2.x * across, kresli2.y * down, kresli2.width * across, kresli2.height * down).toRect();
 }

@@ -3,22 +3,16 @@
 // Every step has a deadline; a step that fails ends the run with one line naming it and
 // status 1.
 
-#include "client_process.h"
 #include "kresli2.h"
-#include "virtual_display.h"
-#include "x_client.h"
+#include "x_program.h"
 
 #include <QImage>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <string>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,48 +42,38 @@ void run(const char* pestrolPath, const char* outputPath)
 {
     std::string step = "starting the virtual X server";
     try {
-        XDriver::VirtualDisplay display;
-        step = "making a runtime folder";
-        Drivers::RuntimeDirectory runtimeDir;
-        step = "connecting to the virtual X server";
-        XDriver::XClient x(display.Name());
+        Sessions::XSession session;
         step = "starting Pestrol";
+        Sessions::Launch launch;
+        launch.program = QString::fromLocal8Bit(pestrolPath);
         // Pestrol finds the fonts it would find if started from here.
-        const char* fontConfig = std::getenv("FONTCONFIG_FILE");
-        XDriver::ClientProcess pestrol({pestrolPath}, {display.Name(), runtimeDir.Path(), fontConfig ? fontConfig : "", {}});
+        launch.fontConfig = QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE"));
+        const auto pestrol = session.Start(launch);
 
-        // Each deadline is several times what its step takes under ASan with four tests on
-        // two cores: at most 0.5 s to show the window, 6 s to draw, 0.7 s to exit.
-        const XDriver::Window window = pestrol.WaitForWindow(x, "Form1", 10s);
-        if (!window) {
-            const std::optional<int> ended = pestrol.WaitForExit(0s);
-            throw StepFailed(ended ? "starting Pestrol: it ended with status " + std::to_string(*ended) + " before it showed a window"
-                                   : "waiting 10 s for Pestrol's window");
+        // Shown waits 20 s for each of its steps, several times what one takes under ASan
+        // with four tests on two cores: at most 0.5 s to show the window, 6 s to draw,
+        // 0.7 s to exit.
+        if (!pestrol->Shown()) {
+            const int status = pestrol->Ended(0) ? pestrol->WaitForExit(0) : -1;
+            throw StepFailed(status >= 0 ? "starting Pestrol: it ended with status " + std::to_string(status) + " before it showed a window"
+                                         : "waiting for Pestrol's window to show");
         }
-        // The toolkit answers a ping as it reads it and paints in a later turn of its loop:
-        // the second ping is answered once the window has painted itself.
-        require(x.Ping(window, 10s) && x.Ping(window, 10s), "waiting 10 s for the window to answer a ping");
 
         step = "clicking \"kresli2\"";
-        const XDriver::Geometry client = x.ClientGeometry(window);
-        const QPoint kresli2 = Kresli2Middle(client.width, client.height);
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
         std::fflush(stdout);
-        x.ClickAt(window, kresli2.x(), kresli2.y());
-        // A ping can be answered as the toolkit reads the click, before it hands the click
-        // on; a part of the window uncovered after the click is repainted only once the
-        // drawing has ended. The margin's corner is never black.
-        require(x.AwaitRepaint(window, 0, 0, 8, 8, 30s), "waiting 30 s for the window to repaint after the drawing");
+        pestrol->Click(Kresli2In(pestrol->ClientSize()));
+        require(pestrol->Answers(), "waiting 30 s for the window to repaint after the drawing");
 
         step = "reading the window's pixels";
-        const QImage shot = toImage(x.Read(window, 0, 0, client.width, client.height));
+        const QImage shot = toImage(pestrol->ReadClient());
         require(shot.save(QString::fromLocal8Bit(outputPath)), std::string("writing ") + outputPath);
 
-        x.RequestClose(window);
-        const std::optional<int> status = pestrol.WaitForExit(10s);
-        require(status.has_value(), "waiting 10 s for Pestrol to exit after the close request");
-        require(*status >= 0, "closing Pestrol: it was ended by signal " + std::to_string(-*status));
-        require(*status == 0, "closing Pestrol: it exited with status " + std::to_string(*status));
+        pestrol->RequestClose();
+        require(pestrol->Ended(10000), "waiting 10 s for Pestrol to exit after the close request");
+        const int status = pestrol->WaitForExit(0);
+        require(status >= 0, "closing Pestrol: it was ended by a signal");
+        require(status == 0, "closing Pestrol: it exited with status " + std::to_string(status));
     } catch (const StepFailed&) {
         throw;
     } catch (const std::exception& error) {

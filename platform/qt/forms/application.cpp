@@ -1,16 +1,12 @@
 #include "forms/application.h"
 
-#include "forms/form.h"
-
 #include <QApplication>
 
 namespace Forms {
 
-void Application::Run(Form& mainForm)
+void Application::RunEventLoop(Form&)
 {
-    mainForm.Show();
     QApplication::exec();
-    mainForm.Dispose();
 }
 
 } // namespace Forms

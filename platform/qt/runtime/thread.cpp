@@ -3,22 +3,15 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <stdexcept>
-
 namespace Runtime {
 
-Thread Thread::CurrentThread()
-{
-    return Thread(std::this_thread::get_id());
-}
-
-void Thread::SetApartmentState(ApartmentState)
+bool Thread::CallerRunsEventLoop()
 {
     const QCoreApplication* application = QCoreApplication::instance();
-    const bool runsEventLoop = application && application->thread() == QThread::currentThread()
-        && id_ == std::this_thread::get_id();
-    if (!runsEventLoop)
-        throw std::logic_error("only the thread that runs the event loop can be a single-threaded apartment");
+    return application && application->thread() == QThread::currentThread();
 }
+
+// Linux has no apartments: the thread of Qt's event loop is all that its windows need.
+void Thread::EnterApartment(ApartmentState) {}
 
 } // namespace Runtime

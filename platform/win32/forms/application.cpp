@@ -49,19 +49,17 @@ bool handledAsDialogKey(const MSG& message, const NativeControl& form)
 
 } // namespace
 
-void Application::Run(Form& mainForm)
+// The loop ends once the window has been destroyed, which a close does.
+void Application::RunEventLoop(Form& mainForm)
 {
-    mainForm.Show();
     HWND window = mainForm.Native()->Handle();
     MSG message;
-    // The loop ends once the window has been destroyed, which a close does.
     while (IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (handledAsDialogKey(message, *mainForm.Native()))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    mainForm.Dispose();
 }
 
 } // namespace Forms

@@ -2,6 +2,7 @@
 
 #include "forms/dialog_font.h"
 #include "forms/native_control.h"
+#include "runtime/failure_exit.h"
 #include "runtime/wide_text.h"
 
 #include <stdexcept>
@@ -36,7 +37,13 @@ void NativeControl::Create(HWND parent, Control& control)
     if (!window)
         throw std::runtime_error("CreateWindowExW failed for the control \"" + name + "\"");
     *handle_ = window;
-    SetPropW(window, controlProperty, &control);
+    // Without the property the layer's procedure would not find the control: its clicks,
+    // focus and layout would be lost without a word. A form's window is made by its
+    // constructor, before the form can have a name: the class names it then.
+    if (!SetPropW(window, controlProperty, &control)) {
+        const std::string described = name.empty() ? "a window of the class \"" + Runtime::Narrow(className_) + "\"" : "the control \"" + name + "\"";
+        Runtime::EndOnFailure("SetPropW failed for " + described);
+    }
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
 }
 

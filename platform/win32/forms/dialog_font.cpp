@@ -1,6 +1,8 @@
 #include "forms/dialog_font.h"
 
 #include "forms/font_cell.h"
+#include "runtime/error_or.h"
+#include "runtime/failure_exit.h"
 #include "runtime/optional_functions.h"
 #include "runtime/wide_text.h"
 
@@ -29,18 +31,41 @@ LOGFONTW messageFontAt(int dpi)
     return font;
 }
 
-Drawing::Size fontCell(HFONT font)
+// No other font keeps the promise of the message font, and of a layout scaled to its cell.
+HFONT createdMessageFont(int dpi)
+{
+    const LOGFONTW description = messageFontAt(dpi);
+    HFONT font = CreateFontIndirectW(&description);
+    if (!font)
+        Runtime::EndOnFailure("cannot make the message font at " + std::to_string(dpi) + " dpi: CreateFontIndirectW failed");
+    return font;
+}
+
+Runtime::ErrorOr<Drawing::Size> cellOn(HDC screen)
 {
     static const std::wstring letters = Runtime::Wide(CellLetters);
-    HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent {};
-    GetTextExtentPoint32W(screen, letters.c_str(), static_cast<int>(letters.size()), &extent);
+    if (!GetTextExtentPoint32W(screen, letters.c_str(), static_cast<int>(letters.size()), &extent))
+        return Runtime::Failure {"GetTextExtentPoint32W failed"};
     TEXTMETRICW metrics {};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
+    if (!GetTextMetricsW(screen, &metrics))
+        return Runtime::Failure {"GetTextMetricsW failed"};
     return FontCell(extent.cx, metrics.tmHeight);
+}
+
+Drawing::Size fontCell(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    if (!screen)
+        Runtime::EndOnFailure("cannot measure the message font: GetDC failed");
+    const HGDIOBJ previous = SelectObject(screen, font);
+    const Runtime::ErrorOr<Drawing::Size> cell = previous ? cellOn(screen) : Runtime::Failure {"SelectObject failed"};
+    if (previous)
+        SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    if (!cell)
+        Runtime::EndOnFailure("cannot measure the message font: " + cell.Reason());
+    return *cell;
 }
 
 } // namespace
@@ -54,17 +79,14 @@ HFONT DialogFontAt(int dpi)
 {
     static std::map<int, HFONT> fonts;
     HFONT& font = fonts[dpi];
-    if (!font) {
-        const LOGFONTW description = messageFontAt(dpi);
-        font = CreateFontIndirectW(&description);
-    }
+    if (!font)
+        font = createdMessageFont(dpi);
     return font;
 }
 
 Drawing::Size DialogFontCellAt96Dpi()
 {
-    const LOGFONTW description = messageFontAt(96);
-    HFONT font = CreateFontIndirectW(&description);
+    HFONT font = createdMessageFont(96);
     const Drawing::Size cell = fontCell(font);
     DeleteObject(font);
     return cell;
@@ -73,6 +95,8 @@ Drawing::Size DialogFontCellAt96Dpi()
 int ScreenDpi()
 {
     HDC screen = GetDC(nullptr);
+    if (!screen)
+        Runtime::EndOnFailure("cannot read the screen's dpi: GetDC failed");
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;

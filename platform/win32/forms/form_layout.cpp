@@ -4,6 +4,7 @@
 #include "forms/dialog_font.h"
 #include "forms/layout_scale.h"
 #include "forms/native_control.h"
+#include "runtime/failure_exit.h"
 #include "runtime/optional_functions.h"
 
 namespace Forms {
@@ -16,6 +17,20 @@ RECT scaled(const RECT& rect, const LayoutScale& scale)
     return {location.X, location.Y, location.X + size.Width, location.Y + size.Height};
 }
 
+// The monitor's work area, or the primary monitor's where that monitor has gone since it
+// was found, as one unplugged in between.
+RECT workAreaOf(HMONITOR monitor)
+{
+    MONITORINFO monitorInfo {};
+    monitorInfo.cbSize = sizeof monitorInfo;
+    if (GetMonitorInfoW(monitor, &monitorInfo))
+        return monitorInfo.rcWork;
+    RECT primary {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &primary, 0))
+        Runtime::EndOnFailure("cannot fit the form to the screen: GetMonitorInfoW and SystemParametersInfoW failed");
+    return primary;
+}
+
 } // namespace
 
 // At dpi on Windows 10 and later and Wine, or else at the system's.
@@ -25,8 +40,9 @@ SIZE FrameAt(HWND window, int dpi)
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     const auto forDpi = Runtime::OptionalUser32().AdjustWindowRectExForDpi;
-    if (!forDpi || !forDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
-        AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+    const bool atDpi = forDpi && forDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi));
+    if (!atDpi && !AdjustWindowRectEx(&frame, style, FALSE, extendedStyle))
+        Runtime::EndOnFailure("cannot size the form's frame: AdjustWindowRectEx failed");
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -36,10 +52,7 @@ SIZE FrameAt(HWND window, int dpi)
 Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor)
 {
     NativeControl& native = *form.Native();
-    MONITORINFO monitorInfo {};
-    monitorInfo.cbSize = sizeof monitorInfo;
-    GetMonitorInfoW(monitor, &monitorInfo);
-    const RECT& workArea = monitorInfo.rcWork;
+    const RECT workArea = workAreaOf(monitor);
     const LayoutScale byFontAndDpi = LayoutScale::BetweenCells(native.layoutCell, DialogFontCellAt96Dpi(), dpi / 96.0);
     const Drawing::Size client {native.layoutBounds.right, native.layoutBounds.bottom};
     const SIZE frame = FrameAt(native.Handle(), dpi);

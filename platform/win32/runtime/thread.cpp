@@ -13,18 +13,16 @@ const std::thread::id eventLoopThread = std::this_thread::get_id();
 
 } // namespace
 
-Thread Thread::CurrentThread()
+bool Thread::CallerRunsEventLoop()
 {
-    return Thread(std::this_thread::get_id());
+    return std::this_thread::get_id() == eventLoopThread;
 }
 
 // The apartment is COM's own: the thread joins a single-threaded apartment for the
 // rest of the process, which is what the system's controls and dialogs expect of the
 // thread that owns windows.
-void Thread::SetApartmentState(ApartmentState)
+void Thread::EnterApartment(ApartmentState)
 {
-    if (id_ != eventLoopThread || id_ != std::this_thread::get_id())
-        throw std::logic_error("only the thread that runs the event loop can be a single-threaded apartment");
     const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     if (result == RPC_E_CHANGED_MODE)
         throw std::logic_error("the thread already belongs to a multi-threaded apartment");

@@ -6,11 +6,13 @@
 namespace XDriver {
 
 ClientProcess::ClientProcess(const std::vector<std::string>& command, const Drivers::ClientEnvironment& environment, bool readErrors,
-                             const std::function<void()>& inChild)
+                             const std::function<void()>& inChild, bool readOutput)
 {
     Launcher::Options options = Drivers::ClientLaunch(command, environment);
     if (readErrors)
         options.error = Launcher::Stream::Piped();
+    if (readOutput)
+        options.output = Launcher::Stream::Piped();
     options.inChild = inChild;
     process_ = Launcher::Process(std::move(options));
 }
@@ -18,6 +20,11 @@ ClientProcess::ClientProcess(const std::vector<std::string>& command, const Driv
 std::string ClientProcess::ReadErrors(std::chrono::milliseconds timeout)
 {
     return process_.Errors().ReadSome(timeout);
+}
+
+std::optional<std::string> ClientProcess::ReadLine(std::chrono::milliseconds timeout)
+{
+    return process_.Output().ReadLine(timeout);
 }
 
 Window ClientProcess::WaitForWindow(XClient& x, const std::string& title, std::chrono::milliseconds timeout)

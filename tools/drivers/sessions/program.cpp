@@ -1,10 +1,10 @@
-#include "session.h"
+#include "program.h"
 
-#include "pixels.h"
+#include <QThread>
 
 #include <chrono>
 
-namespace E2E {
+namespace Sessions {
 namespace {
 
 std::vector<std::string> commandOf(const Launch& launch)
@@ -26,38 +26,46 @@ Drivers::ClientEnvironment EnvironmentFor(const Launch& launch, std::string disp
     return environment;
 }
 
-Pestrol::Pestrol(const Drivers::ClientEnvironment& environment, const Launch& launch)
-    : process_(commandOf(launch), environment, launch.readErrors, launch.inChild)
+Program::Program(const Drivers::ClientEnvironment& environment, const Launch& launch)
+    : started_(std::chrono::steady_clock::now()), process_(commandOf(launch), environment, launch.readErrors, launch.inChild, launch.readOutput)
 {
 }
 
-Drivers::Pixels Pestrol::ReadClient()
+Drivers::Pixels Program::ReadClient()
 {
     return Read(QRect(QPoint(0, 0), ClientSize()));
 }
 
-std::optional<Drivers::Pixels> Pestrol::Settled(const QRect& area)
+std::optional<Drivers::Pixels> Program::Settled(const QRect& area)
 {
-    return SettledPixels([&] { return Read(area); });
+    Drivers::Pixels last = Read(area);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QThread::msleep(30);
+        Drivers::Pixels now = Read(area);
+        if (now.rgb == last.rgb)
+            return now;
+        last = std::move(now);
+    }
+    return std::nullopt;
 }
 
-int Pestrol::WaitForExit(int timeoutMs)
+int Program::WaitForExit(int timeoutMs)
 {
     const std::optional<int> status = process_.WaitForExit(std::chrono::milliseconds(timeoutMs));
     return status && *status >= 0 ? *status : -1;
 }
 
-bool Pestrol::Ended(int timeoutMs)
+bool Program::Ended(int timeoutMs)
 {
     return process_.WaitForExit(std::chrono::milliseconds(timeoutMs)).has_value();
 }
 
-QString Pestrol::ErrorsSoFar(int timeoutMs)
+QString Program::ErrorsSoFar(int timeoutMs)
 {
     return QString::fromLocal8Bit(QByteArray::fromStdString(process_.ReadErrors(std::chrono::milliseconds(timeoutMs))));
 }
 
-QString Pestrol::ErrorsLeft()
+QString Program::ErrorsLeft()
 {
     QString left;
     for (QString part = ErrorsSoFar(); !part.isEmpty(); part = ErrorsSoFar(100))
@@ -65,4 +73,4 @@ QString Pestrol::ErrorsLeft()
     return left;
 }
 
-} // namespace E2E
+} // namespace Sessions

@@ -1,34 +1,42 @@
-#include "wayland_session.h"
+#include "wayland_program.h"
+
+#include "form1_boxes.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 
-namespace E2E {
+namespace Sessions {
+namespace {
+
+// "kresli", which the style the session pins draws anew under the pointer.
+const QRect kresli(Form1Boxes::Button1.x, Form1Boxes::Button1.y, Form1Boxes::Button1.width, Form1Boxes::Button1.height);
+
+} // namespace
 
 WaylandSession::WaylandSession(const std::vector<std::string>& configLines)
     : compositor_(configLines), pointer_(compositor_.SocketPath())
 {
 }
 
-std::unique_ptr<WaylandPestrol> WaylandSession::Start(const Launch& launch)
+std::unique_ptr<WaylandProgram> WaylandSession::Start(const Launch& launch)
 {
     compositor_.Command("seat - cursor set 0 0");
     // No X display: the client goes to the compositor. The check that the window answers
     // sees the button drawn under the pointer, which Fusion does and another style need not.
-    return std::make_unique<WaylandPestrol>(
+    return std::make_unique<WaylandProgram>(
         compositor_,
         EnvironmentFor(launch, {}, runtimeDir_.Path(),
                        {"WAYLAND_DISPLAY=" + compositor_.SocketPath(), "QT_QPA_PLATFORM=wayland", "QT_STYLE_OVERRIDE=Fusion"}),
         launch);
 }
 
-WaylandPestrol::WaylandPestrol(WayDriver::HeadlessCompositor& compositor, const Drivers::ClientEnvironment& environment,
+WaylandProgram::WaylandProgram(WayDriver::HeadlessCompositor& compositor, const Drivers::ClientEnvironment& environment,
                                const Launch& launch)
-    : Pestrol(environment, launch), compositor_(compositor)
+    : Program(environment, launch), compositor_(compositor)
 {
 }
 
-bool WaylandPestrol::Shown()
+bool WaylandProgram::Shown()
 {
     // sway shows the window in at most 0.5 s with four tests on two cores.
     const QDeadlineTimer deadline(20000);
@@ -42,41 +50,41 @@ bool WaylandPestrol::Shown()
     return false;
 }
 
-WayDriver::View WaylandPestrol::View()
+WayDriver::View WaylandProgram::View()
 {
     if (auto view = compositor_.FindView(Pid(), "Form1"))
         view_ = *view;
     return view_;
 }
 
-QSize WaylandPestrol::ClientSize()
+QSize WaylandProgram::ClientSize()
 {
     const WayDriver::View view = View();
     return {view.width, view.height};
 }
 
-Drivers::Pixels WaylandPestrol::Read(const QRect& area)
+Drivers::Pixels WaylandProgram::Read(const QRect& area)
 {
     return compositor_.Grab(view_.x + area.x(), view_.y + area.y(), area.width(), area.height());
 }
 
-void WaylandPestrol::MoveTo(QPoint at)
+void WaylandProgram::MoveTo(QPoint at)
 {
     const QPoint onLayout = at + QPoint(view_.x, view_.y);
     compositor_.Command("seat - cursor set " + std::to_string(onLayout.x()) + " " + std::to_string(onLayout.y()));
 }
 
-void WaylandPestrol::Click(const QRect& control)
+void WaylandProgram::Click(const QRect& control)
 {
     MoveTo(control.center());
     compositor_.Command("seat - cursor press button1");
     compositor_.Command("seat - cursor release button1");
 }
 
-bool WaylandPestrol::Answers(int timeoutMs)
+bool WaylandProgram::Answers(int timeoutMs)
 {
     // The left end of the button, clear of the cursor that the compositor shows in the middle.
-    const QRect watched(Button1.topLeft(), QSize(Button1.width() / 3, Button1.height()));
+    const QRect watched(kresli.topLeft(), QSize(kresli.width() / 3, kresli.height()));
     const auto lookChanges = [&](const Drivers::Pixels& from) {
         const QDeadlineTimer deadline(timeoutMs);
         do {
@@ -87,7 +95,7 @@ bool WaylandPestrol::Answers(int timeoutMs)
         return false;
     };
     const Drivers::Pixels away = Read(watched);
-    MoveTo(Button1.center());
+    MoveTo(kresli.center());
     if (!lookChanges(away))
         return false;
     const Drivers::Pixels hovered = Read(watched);
@@ -95,15 +103,15 @@ bool WaylandPestrol::Answers(int timeoutMs)
     return lookChanges(hovered) && Read(watched).rgb == away.rgb;
 }
 
-void WaylandPestrol::RequestClose()
+void WaylandProgram::RequestClose()
 {
     compositor_.Command("[con_id=" + std::to_string(View().id) + "] kill");
 }
 
-void WaylandPestrol::Resize(QSize size)
+void WaylandProgram::Resize(QSize size)
 {
     compositor_.Command("[con_id=" + std::to_string(View().id) + "] resize set width " + std::to_string(size.width())
                         + " px height " + std::to_string(size.height()) + " px");
 }
 
-} // namespace E2E
+} // namespace Sessions

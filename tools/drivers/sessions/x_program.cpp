@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "x_program.h"
 
 #include <QDebug>
 
@@ -6,7 +6,7 @@
 
 using namespace std::chrono_literals;
 
-namespace E2E {
+namespace Sessions {
 
 XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serverArguments, qreal scale,
                    const std::string& scaleVariable)
@@ -17,21 +17,21 @@ XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serv
 {
 }
 
-std::unique_ptr<XPestrol> XSession::Start(const Launch& launch)
+std::unique_ptr<XProgram> XSession::Start(const Launch& launch)
 {
     x_->ParkPointer();
     std::vector<std::string> own;
     if (scale_ != 1)
         own.push_back(scaleVariable_ + "=" + QString::number(scale_).toStdString());
-    return std::make_unique<XPestrol>(*x_, scale_, EnvironmentFor(launch, display_.Name(), runtimeDir_.Path(), own), launch);
+    return std::make_unique<XProgram>(*x_, scale_, EnvironmentFor(launch, display_.Name(), runtimeDir_.Path(), own), launch);
 }
 
-XPestrol::XPestrol(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
-    : Pestrol(environment, launch), x_(x), scale_(scale)
+XProgram::XProgram(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
+    : Program(environment, launch), x_(x), scale_(scale)
 {
 }
 
-bool XPestrol::Shown()
+bool XProgram::Shown()
 {
     // Shown and answering in at most 0.5 s under ASan with four tests on two cores.
     window_ = Process().WaitForWindow(x_, "Form1", 20s);
@@ -48,51 +48,57 @@ bool XPestrol::Shown()
 }
 
 // At a scale that splits pixels, every pixel that the area touches.
-QRect XPestrol::onServer(const QRect& area) const
+QRect XProgram::onServer(const QRect& area) const
 {
     return QRectF(QPointF(area.topLeft()) * scale_, QSizeF(area.size()) * scale_).toAlignedRect();
 }
 
-QSize XPestrol::ClientSize()
+QSize XProgram::ClientSize()
 {
     const XDriver::Geometry geometry = x_.ClientGeometry(window_);
     return (QSizeF(geometry.width, geometry.height) / scale_).toSize();
 }
 
-Drivers::Pixels XPestrol::Read(const QRect& area)
+Drivers::Pixels XProgram::Read(const QRect& area)
 {
     const QRect read = onServer(area);
     return x_.Read(window_, read.x(), read.y(), read.width(), read.height());
 }
 
-void XPestrol::Click(const QRect& control)
+void XProgram::Click(const QRect& control)
 {
     const QPoint middle = onServer(control).center();
     x_.ClickAt(window_, middle.x(), middle.y());
 }
 
-bool XPestrol::Answers(int timeoutMs)
+bool XProgram::Answers(int timeoutMs)
 {
     // The window's own background lies there, never black.
     const QRect corner = onServer(QRect(0, 0, 8, 8));
     return x_.AwaitRepaint(window_, corner.x(), corner.y(), corner.width(), corner.height(), std::chrono::milliseconds(timeoutMs));
 }
 
-void XPestrol::RequestClose()
+void XProgram::RequestClose()
 {
     x_.RequestClose(window_);
 }
 
-void XPestrol::Press(const std::string& keyName)
+bool XProgram::Press(const std::string& keyName)
 {
     x_.Press(keyName);
-    Answers();
+    if (Answers())
+        return true;
+    qWarning("the window did not answer after the key \"%s\"", keyName.c_str());
+    return false;
 }
 
-void XPestrol::Type(const std::string& text)
+bool XProgram::Type(const std::string& text)
 {
-    for (char c : text)
-        Press(std::string(1, c));
+    for (char c : text) {
+        if (!Press(std::string(1, c)))
+            return false;
+    }
+    return true;
 }
 
-} // namespace E2E
+} // namespace Sessions

@@ -1,0 +1,51 @@
+#include "wine_program.h"
+
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+namespace Sessions {
+
+WineSession::WineSession(int dpi, const SystemColours& colours, const std::string& prefixes)
+    : wine_(session_.X(), {session_.DisplayName(), runtimeDir_.Path(), {}}, prefixes.empty() ? WINE_PREFIXES : prefixes, dpi, colours),
+      dpi_(dpi)
+{
+}
+
+WineProgram::WineProgram(XDriver::XClient& x, qreal scale, const Drivers::ClientEnvironment& environment, const Launch& launch)
+    : XProgram(x, scale, environment, launch), x_(x)
+{
+}
+
+bool WineProgram::Answers(int timeoutMs)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+    if (!x_.Ping(Window(), milliseconds(timeoutMs)))
+        return false;
+    // Wine dispatches what it read within a few ms of answering, even on a loaded machine;
+    // no answer of Wine's tells when it has.
+    std::this_thread::sleep_for(100ms);
+    return x_.Ping(Window(), duration_cast<milliseconds>(deadline - steady_clock::now()));
+}
+
+std::unique_ptr<XProgram> WineSession::Start(const Launch& launch)
+{
+    return StartUnderWine(launch);
+}
+
+std::unique_ptr<WineProgram> WineSession::StartUnderWine(const Launch& launch)
+{
+    session_.X().ParkPointer();
+    Launch underWine = launch;
+    underWine.program = QStringLiteral("wine");
+    underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
+    const bool cell5x13 = launch.fontConfig == QLatin1String(FONTS_5X13) || launch.fontConfig == QLatin1String(WINE_FONTS_5X13);
+    underWine.fontConfig = cell5x13 ? QStringLiteral(WINE_FONTS_5X13) : QString();
+    return std::make_unique<WineProgram>(session_.X(), dpi_ / 96.0,
+                                         EnvironmentFor(underWine, session_.DisplayName(), runtimeDir_.Path(), wine_.ProgramEnvironment()),
+                                         underWine);
+}
+
+} // namespace Sessions
