@@ -4,7 +4,7 @@
 # build's tests run once, with the plain build's: MinGW has no sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${PESTROL_JOBS:-$(nproc)}
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" "$root/build" -DPESTROL_WINDOWS_BUILD="$root/build-windows"
