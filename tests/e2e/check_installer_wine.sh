@@ -7,12 +7,13 @@
 # its name, version, publisher and icon, and the installed Pestrol.exe paints a run
 # (tst_installed_wine). The Windows build's installer then takes its place: one copy
 # remains, the newer one's; installed again, it is a reinstall, and the older one is
-# refused over it. Removed, it leaves nothing behind.
+# refused over it. Removed, it leaves nothing behind. Both architectures' installers have
+# one upgrade code: in a 64-bit prefix, the 32-bit build's installer also takes the place of
+# the x64 build of the day before.
 set -euo pipefail
 source_dir=$1 windows_build=$2 icon_png_dir=$3 prefixes=$4 tst_installed_wine=$5
 work=$(mktemp -d)
-# Each prefix's server is awaited, for a server that ends with the test's namespace loses
-# the registry it has not saved.
+# Each prefix's server is ended, and awaited, before the prefixes go.
 ending() {
     local prefix
     for prefix in "$work"/prefix-*; do
@@ -44,10 +45,15 @@ newer_version=$(strings --encoding=l "$windows_build/Pestrol.exe" | sed -n 's/^P
 newer_msi=$windows_build/pestrol-$newer_version-$arch.msi
 [[ -f $newer_msi ]] || stop "the Windows build has no installer of its version $newer_version"
 day=$(cut -d. -f3 <<<"$newer_version")
-SOURCE_DATE_EPOCH=$((946684800 + (day - 1) * 86400 + 43200)) cmake -S "$source_dir" -B "$work/older" \
-    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/$processor-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DPESTROL_ICON_PNG_DIR="$icon_png_dir" >/dev/null
-cmake --build "$work/older" --target pestrol_installer --parallel "${PESTROL_JOBS:-$(nproc)}" >"$work/older.log" 2>&1 || { cat "$work/older.log"; exit 1; }
+# An installer of the day before, at noon, for the given processor, built in the given folder.
+build_older() {
+    local processor=$1 folder=$2
+    SOURCE_DATE_EPOCH=$((946684800 + (day - 1) * 86400 + 43200)) cmake -S "$source_dir" -B "$folder" \
+        -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/$processor-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DPESTROL_ICON_PNG_DIR="$icon_png_dir" >/dev/null
+    cmake --build "$folder" --target pestrol_installer --parallel "${PESTROL_JOBS:-$(nproc)}" >"$folder.log" 2>&1 || { cat "$folder.log"; exit 1; }
+}
+build_older "$processor" "$work/older"
 older_version=1.0.$((day - 1)).21600
 older_msi=$work/older/pestrol-$older_version-$arch.msi
 [[ -f $older_msi ]] || stop "the older build made no installer of the version $older_version"
@@ -87,14 +93,19 @@ start_menu_entries() {
         -iname '*pestrol*' 2>/dev/null | sed "s|^$drive_c/||"
 }
 # The entries of the list of installed programs named Pestrol, as "CODE VERSION PUBLISHER".
+# The list shows both views of the registry: a 32-bit program's entry is in the 32-bit one
+# (Wow6432Node) on 64-bit Windows, and which view reg reads by default depends on whether
+# Wine has its 32-bit half. A 32-bit Windows has one view, which both name.
 installed_programs() {
-    wine reg query "$uninstall" /s | tr -d '\r' | awk '
+    local view
+    for view in 64 32; do wine reg query "$uninstall" /s /reg:$view || true; done | tr -d '\r' | awk '
+        /^HKEY_/ && name == "Pestrol" { print key, version, publisher }
         /^HKEY_/ { key = $0; sub(/.*\\/, "", key); name = ""; version = ""; publisher = "" }
         /^ +DisplayName +REG_SZ/ { sub(/^ +DisplayName +REG_SZ +/, ""); name = $0 }
         /^ +DisplayVersion +REG_SZ/ { sub(/^ +DisplayVersion +REG_SZ +/, ""); version = $0 }
         /^ +Publisher +REG_SZ/ { sub(/^ +Publisher +REG_SZ +/, ""); publisher = $0 }
         /^$/ && name == "Pestrol" { print key, version, publisher; name = "" }
-        END { if (name == "Pestrol") print key, version, publisher }'
+        END { if (name == "Pestrol") print key, version, publisher }' | sort -u
 }
 # What an installed build of the version, of that product code, shows.
 check_installed() {
@@ -169,10 +180,29 @@ life() {
     [[ -z $left ]] || fail "removal left in the registry:"$'\n'"$left"
 }
 
+# The 32-bit build's installer over the x64 build of the day before, in a 64-bit prefix:
+# the x64 one goes, and the 32-bit one alone is installed.
+over_the_x64_one() {
+    build_older x86_64 "$work/older-x64"
+    local x64_msi=$work/older-x64/pestrol-$older_version-x64.msi
+    export WINEPREFIX=$work/prefix-across
+    cp -a "$prefixes/prefix-96" "$WINEPREFIX"
+    drive_c=$WINEPREFIX/drive_c
+    msiexec /i "$(winepath -w "$x64_msi")" /qn || stop "the x64 build did not install"
+    [[ -f $drive_c/Program\ Files/Pestrol/Pestrol.exe ]] || fail "the x64 build installed no Program Files\\Pestrol\\Pestrol.exe"
+    msiexec /i "$(winepath -w "$newer_msi")" /qn || stop "the 32-bit build did not install over the x64 one"
+    [[ ! -e $drive_c/Program\ Files/Pestrol ]] || fail "the x64 build's Program Files\\Pestrol stayed under the 32-bit build"
+    cmp -s "$drive_c/Program Files (x86)/Pestrol/Pestrol.exe" "$windows_build/Pestrol.exe" || fail "the 32-bit build's Pestrol.exe is not installed"
+    local entries
+    entries=$(on_one_server installed_programs)
+    [[ $entries == "$newer_code $newer_version Pestrol developers" ]] || fail "installed programs named Pestrol over the x64 one: $entries"
+}
+
 if [[ $arch == x64 ]]; then
     life win64 "Program Files"
 else
     life win64 "Program Files (x86)"
     life win32 "Program Files"
+    over_the_x64_one
 fi
 exit $status
