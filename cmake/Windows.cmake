@@ -1,6 +1,8 @@
 # Pestrol.exe: the same program on the layer's Windows implementation, one executable
 # linked statically, of the windows subsystem, that needs only what every Windows has.
 add_compile_options(-Wall -Wextra)
+# With debugging information, which the link moves out of the shipped program (below).
+add_compile_options(-g)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 add_link_options(-static)
 # The linker stamps the executable's header with SOURCE_DATE_EPOCH when it is set: here
@@ -9,15 +11,24 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${config
 # WinMain is the process's entry: the C runtime calls it with the real hInstance and nCmdShow.
 set(CMAKE_WIN32_EXECUTABLE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# The architecture as Windows Installer names it, in the installer's and the archive's names.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
+    set(PESTROL_MSI_ARCH x64)
+else()
+    set(PESTROL_MSI_ARCH x86)
+endif()
 
 include(CTest)
 
 add_subdirectory(platform)
 add_subdirectory(src)
+# Pestrol.exe ships stripped, its debugging information kept beside it in Pestrol.exe.debug,
+# which neither the installer nor the archive carries.
+set_property(TARGET Pestrol PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER}
+    bash ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}/Pestrol.exe)
+set_property(TARGET Pestrol APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh)
 add_subdirectory(resources/windows)
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
-    add_subdirectory(resources/windows/installer)
-endif()
+add_subdirectory(resources/windows/installer)
 
 # Where Form1 puts its controls, for the test programs and the bench's floor.
 add_subdirectory(tools/drivers/form1)

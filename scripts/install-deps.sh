@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pestrol needs to build, run and be tested, where missing.
-# Further package names, for other tasks, may follow as arguments. With
-# PESTROL_TARGET_ARCH (arm64, say), it installs what a cross build for that architecture
-# needs instead: its libraries in that architecture's form, with the cross compilers and
-# the user-mode emulator that runs the build's programs, and no Windows build. That
-# architecture must already be one of the system's (dpkg --add-architecture).
+# Further package names, for other tasks, may follow as arguments.
+# PESTROL_FOREIGN_ARCHITECTURES names the system's further architectures whose legs of the
+# suite it sets up too (scripts/lib/debian_root.sh makes roots with them): i386, Wine's
+# 32-bit half; arm64, the libraries in their arm64 form, the cross compilers, and the
+# user-mode emulator that runs the arm64 build's programs.
 set -euo pipefail
-target=${PESTROL_TARGET_ARCH:-}
 
 tools=(
     "$@"
@@ -31,11 +30,14 @@ windows=(
     wixl msitools zip unzip
 )
 
-if [[ -n $target ]]; then
-    packages=("${tools[@]}" "${libraries[@]/%/:$target}" "crossbuild-essential-$target" qemu-user-static)
-else
-    packages=("${tools[@]}" "${libraries[@]}" "${windows[@]}")
-fi
+packages=("${tools[@]}" "${libraries[@]}" "${windows[@]}")
+for architecture in ${PESTROL_FOREIGN_ARCHITECTURES:-}; do
+    case $architecture in
+        i386) packages+=(wine32:i386) ;;
+        arm64) packages+=("${libraries[@]/%/:arm64}" crossbuild-essential-arm64 qemu-user-static) ;;
+        *) echo "no leg of the suite runs on $architecture" >&2; exit 1 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

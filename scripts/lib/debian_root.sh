@@ -1,17 +1,26 @@
-# Roots of Debian releases and architectures that this machine's own system does not
-# have, for the suites and builds that need one, kept apart from the host's system: made
-# with mmdebstrap from the Debian mirror this machine's apt uses, each with what
-# scripts/install-deps.sh installs in it, and kept in PESTROL_ROOT_CACHE
-# (/var/cache/pestrol/roots by default), outside the clone. A root is made again when its
-# recipe (the package list, this file or the script that asks for it) changes.
-# Sourced by scripts that run as root; needs mmdebstrap.
+# Roots of Debian, for what this machine's own system does not have: the other supported
+# release, and the architectures the cross legs need (i386 for Wine's 32-bit half, arm64
+# for the arm64 build and its libraries), so that the host's own architectures and system
+# libraries stay as they are. Each root is made with mmdebstrap from the Debian mirror this
+# machine's apt uses, with what scripts/install-deps.sh installs there, and kept in
+# PESTROL_ROOT_CACHE (/var/cache/pestrol/roots by default), outside the clone; it is made
+# again when its recipe (the package list or this file) changes. Sourced by scripts that
+# run as root; needs mmdebstrap.
+
+# The architectures a root has besides the machine's own: what the cross legs need where
+# the machine can run them (an amd64 machine runs i386 programs, and arm64 ones under the
+# emulator that the arm64 toolchain names).
+debian_root_foreign_architectures() {
+    case $(dpkg --print-architecture) in
+        amd64) echo "i386 arm64" ;;
+    esac
+}
 
 # The mirror this machine's apt takes its own release from.
 debian_root_mirror() {
-    local release
+    local release find mirror
     release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    local find=(apt-get indextargets --format '$(RELEASE) $(SITE)' 'Created-By: Packages')
-    local mirror
+    find=(apt-get indextargets --format '$(RELEASE) $(SITE)' 'Created-By: Packages')
     mirror=$("${find[@]}" | awk -v release="$release" '$1 == release { print $2; exit }')
     if [[ -z $mirror ]]; then
         apt-get update -qq
@@ -25,11 +34,13 @@ debian_root_mirror() {
 # Runs a command as root inside the root, with a private /dev, /proc, /tmp and /dev/shm,
 # sharing only the network (for apt) and the name server's address, in a mount and PID
 # namespace of its own: when the command ends, however it ends, every process it started
-# is killed and every mount it made goes with the namespace. With --own-network, the
-# network is private too: X servers' abstract sockets live in the network namespace, and a
-# suite inside the root would otherwise meet, under the same display numbers, the X
-# servers of a suite running outside it. With --tree, the folder TREE is the root's
-# /work/pestrol, the same files inside and out.
+# is killed and every mount it made goes with the namespace. Before the namespace ends,
+# each Wine server still running in it is awaited: a Wine server saves its prefix's
+# registry as it ends, and one killed with the namespace loses what it has not saved. With
+# --own-network, the network is private too: X servers' abstract sockets live in the
+# network namespace, and a suite inside the root would otherwise meet, under the same
+# display numbers, the X servers of a suite running outside it. With --tree, the folder
+# TREE is the root's /work/pestrol, the same files inside and out.
 debian_root_run() {
     local network=() tree=
     while [[ $1 == --* ]]; do
@@ -64,35 +75,49 @@ debian_root_run() {
             mkdir -p "$dir/work/pestrol"
             mount --bind "$tree" "$dir/work/pestrol"
         fi
-        exec chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+        status=0
+        chroot "$dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@" || status=$?
+        # Each Wine server, as the user it runs as, in its prefix (WINEPREFIX, or ~/.wine);
+        # one that a minute does not see end (a persistent one) is told to end.
+        for process in "$dir"/proc/[0-9]*; do
+            [[ $(cat "$process/comm" 2>/dev/null) == wineserver* ]] || continue
+            environment=$(tr "\0" "\n" <"$process/environ" 2>/dev/null) || continue
+            prefix=$(sed -n "s/^WINEPREFIX=//p" <<<"$environment")
+            home=$(sed -n "s/^HOME=//p" <<<"$environment")
+            server=(chroot --userspec="$(stat -c %u:%g "$process")" "$dir" env HOME="$home" WINEPREFIX="${prefix:-$home/.wine}" wineserver)
+            timeout 60 "${server[@]}" --wait || { "${server[@]}" --kill; "${server[@]}" --wait; } || true
+        done
+        exit $status
     ' debian_root_run "$dir" "$tree" "$@"
 }
 
-# debian_root NAME RELEASE TREE RECIPE_SCRIPT [TARGET_ARCHITECTURE]
-# Prints the folder of the root NAME of the release, made when missing or out of date, with
-# what TREE's scripts/install-deps.sh installs for the target architecture (the host's when
-# none is given, which is then the root's only one).
+# debian_root RELEASE TREE
+# Prints the folder of the root of the release, made when missing or out of date, with
+# what TREE's scripts/install-deps.sh installs there for the root's architectures.
 debian_root() {
-    local name=$1 release=$2 tree=$3 recipe_script=$4 target=${5:-}
+    local release=$1 tree=$2
     local cache=${PESTROL_ROOT_CACHE:-/var/cache/pestrol/roots}
-    local root=$cache/$name
-    local recipe
-    recipe=$(cat "$tree/scripts/install-deps.sh" "$tree/scripts/lib/debian_root.sh" "$recipe_script" | sha256sum | cut -d' ' -f1)
+    local root=$cache/$release
+    local foreign recipe
+    foreign=$(debian_root_foreign_architectures)
+    recipe=$({ cat "$tree/scripts/install-deps.sh" "$tree/scripts/lib/debian_root.sh"; echo "$foreign"; } | sha256sum | cut -d' ' -f1)
     if [[ -d $root && $(cat "$root.recipe" 2>/dev/null) == "$recipe" ]]; then
         echo "$root"
         return
     fi
-    echo "Making a root of Debian $release${target:+ for $target} in $root" >&2
+    echo "Making a root of Debian $release in $root" >&2
     rm -rf "$root" "$root.new" "$root.recipe"
     mkdir -p "$cache"
-    local architectures=()
-    [[ -z $target ]] || architectures=(--architectures="$(dpkg --print-architecture),$target")
-    local mirror
+    local architectures mirror
+    architectures=$(dpkg --print-architecture)
+    for architecture in $foreign; do
+        architectures+=,$architecture
+    done
     mirror=$(debian_root_mirror)
-    mmdebstrap --quiet --variant=apt "${architectures[@]}" "$release" "$root.new" "$mirror" >&2
+    mmdebstrap --quiet --variant=apt --architectures="$architectures" "$release" "$root.new" "$mirror" >&2
     mkdir -p "$root.new/work"
     cp "$tree/scripts/install-deps.sh" "$root.new/work/install-deps.sh"
-    debian_root_run "$root.new" env PESTROL_TARGET_ARCH="$target" /work/install-deps.sh >&2
+    debian_root_run "$root.new" PESTROL_FOREIGN_ARCHITECTURES="$foreign" /work/install-deps.sh >&2
     rm "$root.new/work/install-deps.sh"
     mv "$root.new" "$root"
     echo "$recipe" >"$root.recipe"

@@ -6,8 +6,9 @@
 using namespace E2E;
 
 // The Pestrol.exe that the installer put into a Wine prefix of the installer's test
-// (check_installer_wine.sh, which names the prefix in PESTROL_INSTALLED_PREFIX), started
-// as its Start menu entry starts it: it shows its window and paints a run.
+// (check_installer_wine.sh, which names the prefix in PESTROL_INSTALLED_PREFIX and the
+// program's Windows path in PESTROL_INSTALLED_PROGRAM), started as its Start menu entry
+// starts it: it shows its window and paints a run.
 class InstalledUnderWineTest : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,9 @@ void InstalledUnderWineTest::theInstalledProgramPaintsARun()
     const QByteArray prefix = qgetenv("PESTROL_INSTALLED_PREFIX");
     QVERIFY2(!prefix.isEmpty(), "PESTROL_INSTALLED_PREFIX names no prefix");
     Launch installed;
-    installed.program = QStringLiteral("C:\\Program Files\\Pestrol\\Pestrol.exe");
+    const QString program = qEnvironmentVariable("PESTROL_INSTALLED_PROGRAM");
+    QVERIFY2(!program.isEmpty(), "PESTROL_INSTALLED_PROGRAM names no program");
+    installed.program = program;
     installed.environment = {QStringLiteral("WINEPREFIX=") + QString::fromLocal8Bit(prefix)};
     auto pestrol = session_.StartShown(installed);
     QVERIFY2(pestrol, "the installed program showed no window");

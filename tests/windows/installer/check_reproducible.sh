@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Usage: check_reproducible.sh SOURCE_DIR ICON_PNG_DIR OBJDUMP
-# Two cross builds of the same sources with the same SOURCE_DATE_EPOCH, in two different
-# folders, give the same Pestrol.exe, stamped with that moment, and the same archive,
-# byte for byte. Their installers differ only where wixl 0.101 (Debian 12's) writes what
-# the source cannot set: the package code and the times it was made and saved, in the
-# summary information (its stream, named with a leading \005). Every other table and
-# stream is equal.
+# Usage: check_reproducible.sh SOURCE_DIR ICON_PNG_DIR OBJDUMP PROCESSOR ARCH
+# Two cross builds for PROCESSOR (x86_64 or i686; ARCH, x64 or x86, in the packages' names)
+# of the same sources with the same SOURCE_DATE_EPOCH, in two different folders, give the
+# same Pestrol.exe, stamped with that moment, the same debugging information beside it and
+# the same archive, byte for byte. Their installers differ only where wixl 0.101 (Debian
+# 12's) writes what the source cannot set: the package code and the times it was made and
+# saved, in the summary information (its stream, named with a leading \005). Every other
+# table and stream is equal.
 set -euo pipefail
-source_dir=$1 icon_png_dir=$2 objdump=$3
+source_dir=$1 icon_png_dir=$2 objdump=$3 processor=$4 arch=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
@@ -17,20 +18,21 @@ epoch=1700000000
 for copy in first second-copy; do
     mkdir -p "$work/$copy/source"
     tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/$copy/source" -xf -
-    SOURCE_DATE_EPOCH=$epoch cmake -S "$work/$copy/source" -B "$work/$copy/build" -DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/x86_64-w64-mingw32.cmake" \
+    SOURCE_DATE_EPOCH=$epoch cmake -S "$work/$copy/source" -B "$work/$copy/build" -DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/$processor-w64-mingw32.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPESTROL_ICON_PNG_DIR="$icon_png_dir" >/dev/null
-    cmake --build "$work/$copy/build" --parallel "$(nproc)" >/dev/null 2>"$work/$copy/build.log" || { cat "$work/$copy/build.log"; exit 1; }
+    cmake --build "$work/$copy/build" --parallel "${PESTROL_JOBS:-$(nproc)}" >/dev/null 2>"$work/$copy/build.log" || { cat "$work/$copy/build.log"; exit 1; }
 done
 first=$work/first/build second=$work/second-copy/build
 
 cmp "$first/Pestrol.exe" "$second/Pestrol.exe" || fail "the two programs differ"
+cmp "$first/Pestrol.exe.debug" "$second/Pestrol.exe.debug" || fail "the two programs' debugging information differs"
 stamp=$(TZ=UTC "$objdump" -p "$first/Pestrol.exe" | sed -n 's/^Time\/Date\s*//p')
 [[ $(date -u -d "$stamp" +%s) == "$epoch" ]] || fail "the program's header is stamped $stamp"
-zips=("$first"/pestrol-*-x64.zip "$second"/pestrol-*-x64.zip)
+zips=("$first"/pestrol-*-$arch.zip "$second"/pestrol-*-$arch.zip)
 ((${#zips[@]} == 2)) || fail "not one archive in each build: ${zips[*]}"
 cmp "${zips[@]}" || fail "the two archives differ"
 
-msis=("$first"/pestrol-*-x64.msi "$second"/pestrol-*-x64.msi)
+msis=("$first"/pestrol-*-$arch.msi "$second"/pestrol-*-$arch.msi)
 ((${#msis[@]} == 2)) || fail "not one installer in each build: ${msis[*]}"
 for i in 0 1; do
     # msidump writes the tables' binary data into the folder it runs in.

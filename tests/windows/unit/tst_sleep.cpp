@@ -9,9 +9,9 @@ namespace {
 
 // Wine's Sleep never ends early, as Windows' may by up to a timer tick, so under Wine the
 // layer's pause would last long enough even if it trusted the system's Sleep. Here the
-// system's Sleep as the layer calls it, through the pointer __imp_Sleep, returns at once
+// system's Sleep as the layer calls it, through its import's pointer, returns at once
 // the first time after wakeAtOnce is set, as Windows' does when a tick falls just after the
-// call: the linker takes this program's own __imp_Sleep and leaves kernel32's import
+// call: the linker takes this program's own pointer and leaves kernel32's import
 // library's out.
 using SleepFunction = void(WINAPI*)(DWORD);
 
@@ -41,9 +41,15 @@ double millisecondsOfSleep(unsigned milliseconds)
 
 } // namespace
 
+// The pointer's name is the import's: on 32-bit x86 the C name with a leading underscore
+// and, for a __stdcall function, the size of its arguments after an @.
+#if defined(__i386__)
+SleepFunction importedSleep __asm__("__imp__Sleep@4") = systemSleep;
+#else
 extern "C" {
 SleepFunction __imp_Sleep = systemSleep;
 }
+#endif
 
 // The system's Sleep may return up to a timer tick early; the layer's pause never does.
 TEST_CASE("a pause is never shorter than asked, on the performance counter")

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Usage: suite_in_root.sh RELEASE [NAME=VALUE]...
+# Runs the test command, scripts/test.sh, with the given settings, on a fresh copy of the
+# tree in the root of the given Debian release (bookworm or trixie) that
+# scripts/lib/debian_root.sh makes, with the architectures of the cross legs, in a mount,
+# PID and network namespace of its own. Run as root; scripts/test.sh and
+# scripts/test-other-release.sh start it.
+set -euo pipefail
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+release=$1
+shift
+
+"$tree/scripts/install-deps.sh" mmdebstrap
+. "$tree/scripts/lib/debian_root.sh"
+root=$(debian_root "$release" "$tree")
+
+copy=$root/work/pestrol
+rm -rf "$copy"
+mkdir -p "$copy"
+tar -C "$tree" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+echo "Running the suite on Debian $release${*:+ with $*}"
+debian_root_run --own-network "$root" CI="${CI:-}" PESTROL_WERROR="${PESTROL_WERROR:-}" PESTROL_JOBS="${PESTROL_JOBS:-}" "$@" \
+    bash -c 'cd /work/pestrol && scripts/test.sh'
