@@ -75,7 +75,7 @@ void CloseOnWaylandTest::everyClosedWindowEndsItsProcessWithStatusZero()
         for (auto& pestrol : windows)
             pestrol->RequestClose();
         for (int index = 0; index < WindowsAtOnce; ++index) {
-            // Longer than the bound is what counts as a hang.
+            // The eight share one bound from their closes: still running after it is a hang.
             const int status = windows[index]->WaitForExit(int(std::max<qint64>(0, TimeBounds::ClosedEndsMs - sinceTheCloses.elapsed())));
             ++closes;
             if (status != 0)

@@ -4,11 +4,12 @@
 
 // How long the tests, the session family, its drivers and the headless run wait for a step
 // before they take it as failed, and the bounds the tests put on a run's times. Each bound
-// is several times what its step was seen to take at the suite's heaviest load: under ASan
-// (PESTROL_SANITIZE) with four tests at a time on two cores, unless it says otherwise. The
-// same bounds were checked to hold under user-mode emulation (the arm64 build under
-// qemu-aarch64-static). This is the one place where a comment gives a measured time; the
-// scripts and CTest, which cannot include it, keep their own literals, listed at the end.
+// is several times what its step was seen to take at the suite's heaviest load, unless it
+// says otherwise: four tests at a time on two cores, with Pestrol and the tests built with
+// ASan (PESTROL_SANITIZE). The same bounds were checked to hold under user-mode emulation
+// (the arm64 build under qemu-aarch64-static). This is the one place where a comment gives
+// a measured time; the scripts and CTest, which cannot include it, keep their own
+// literals, listed at the end.
 namespace TimeBounds {
 
 // --- Servers -------------------------------------------------------------------------
@@ -142,7 +143,9 @@ inline constexpr int StepLateMs = 300;
 // - tests/e2e, 120 s for each accessibility check, which takes under a second.
 // - tests/e2e, 300 s for wine_prefixes, which makes the prefixes once.
 // - tests/headless, 120 s for the headless run, whose own steps are bounded above.
-// - tests/launcher, 60 s; tests/windows, 300 s for each test program under Wine;
-//   tests/package, 900 s for the reproducible build, which makes builds of its own.
+// - tests/launcher, 60 s for the launcher's test of its own child processes.
+// - tests/windows, 300 s for each of the layer's unit tests under Wine, which first makes
+//   the suite's prefixes when they are missing, as wine_prefixes does.
+// - tests/package, 900 s for the reproducible build, which makes two builds of its own.
 
 } // namespace TimeBounds
