@@ -38,7 +38,7 @@ double number(ShownProgram& program, const std::string& text)
     }
 }
 
-// For a program under valgrind, some fifty times slower than it runs by itself.
+// For a program under valgrind, many times slower than it runs by itself.
 Desk::StartOptions longRunning()
 {
     Desk::StartOptions options;

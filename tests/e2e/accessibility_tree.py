@@ -11,8 +11,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
-# Pestrol registers within the 1.5 s that the whole check takes under ASan with four tests
-# on two cores.
+# The reason for the bound is in tools/drivers/time_bounds/time_bounds.h.
 def find_application(name, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:

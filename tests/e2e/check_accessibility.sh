@@ -27,8 +27,8 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work GSETTINGS_BACKEND=memory
 unset DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# Each wait below gives up after 10 s; the whole check takes at most 1.5 s under ASan with
-# four tests on two cores.
+# Each wait below gives up after 10 s, for the reason in
+# tools/drivers/time_bounds/time_bounds.h.
 screen_reader=0
 [[ $when == before ]] && screen_reader=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=$screen_reader --screen-reader=$screen_reader 2>"$work/bus.log" &

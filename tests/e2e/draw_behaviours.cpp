@@ -14,9 +14,6 @@
 namespace E2E {
 namespace {
 
-// Up to 600 ms to click, to see the window answer and, at the start of a run, its first fill.
-constexpr qint64 seeingAtMost = 600;
-
 // User and system CPU time of a process so far.
 std::chrono::milliseconds cpuTimeOf(long pid)
 {
@@ -32,7 +29,7 @@ std::chrono::milliseconds cpuTimeOf(long pid)
 
 qint64 DrawBehaviours::runAtMost(int scale) const
 {
-    return PausesOfARun + 256 + 257 * FillMsAtMost(scale);
+    return PausesOfARun + 256 * TimeBounds::PauseEndsLateMs + 257 * FillMsAtMost(scale);
 }
 
 void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse_data()
@@ -64,7 +61,7 @@ void DrawBehaviours::aRunPaintsBothRectanglesAndNothingElse()
     if (QTest::currentTestFailed())
         return;
     // Twice the run, or pauses of 30 ms (7680 ms on their own), fail it.
-    const qint64 heldAtMost = runAtMost(scale) + seeingAtMost;
+    const qint64 heldAtMost = runAtMost(scale) + TimeBounds::SeeingMs;
     QVERIFY2(took >= PausesOfARun && took <= heldAtMost,
              qPrintable(QStringLiteral("the run held the window for %1 ms, at most %2 expected").arg(took).arg(heldAtMost)));
 
@@ -99,7 +96,7 @@ void DrawBehaviours::atEveryScaleARunShowsWhatTheToolkitPaints()
         auto toolkit = StartScaled(painting, means, scale);
         QVERIFY2(toolkit, "the toolkit's own painting did not show");
         // A compositor may list the window before it shows its first picture.
-        QTRY_VERIFY_WITH_TIMEOUT(IsGreenAt(*toolkit, SecondRectangle.center()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsGreenAt(*toolkit, SecondRectangle.center()), TimeBounds::FirstPictureMs);
         const auto settled = toolkit->Settled(AboveTheControls);
         QVERIFY(settled);
         painted = *settled;
@@ -163,7 +160,7 @@ void DrawBehaviours::oneFillBlendsOverTheRedBeneathIt()
     shown->Click(Button2);
     clock.start();
     Drivers::Pixels seen = shown->Read(red);
-    while (!firstWrong(seen).isEmpty() && clock.elapsed() < 5000) {
+    while (!firstWrong(seen).isEmpty() && clock.elapsed() < TimeBounds::BlendShowsMs) {
         QTest::qSleep(5);
         seen = shown->Read(red);
     }
@@ -198,7 +195,7 @@ void DrawBehaviours::aFillKeepsWhatTheToolkitRepaintedSinceTheLastFill()
     shown->Click(Button2);
     QVERIFY(shown->Answers());
     shown->Click(Button1);
-    QTRY_VERIFY_WITH_TIMEOUT(kresliIsBlank(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kresliIsBlank(), TimeBounds::KresliBlankMs);
     shown->Click(Button2);
     // Read during the pause after the fill, before anything can paint "kresli" again: the
     // system may repaint it once the click has been handled, as it lost the focus.
@@ -232,9 +229,9 @@ void DrawBehaviours::aClickDuringARunStartsOneMoreRunAfterIt()
     runs.start();
     QVERIFY(StartRun(*pestrol));
     pestrol->Click(Button2);
-    QVERIFY(pestrol->Answers(60000));
+    QVERIFY(pestrol->Answers(TimeBounds::TwoRunsAnswerMs));
     // Three runs, or pauses of 30 ms (15360 ms), fail it.
-    const qint64 heldAtMost = 2 * runAtMost(1) + seeingAtMost;
+    const qint64 heldAtMost = 2 * runAtMost(1) + TimeBounds::SeeingMs;
     QVERIFY2(runs.elapsed() >= 2 * PausesOfARun && runs.elapsed() <= heldAtMost,
              qPrintable(QStringLiteral("two runs took %1 ms, at most %2 expected").arg(runs.elapsed()).arg(heldAtMost)));
 }
@@ -271,10 +268,8 @@ void DrawBehaviours::theCpuIsNearlyIdleDuringARun()
     pestrol->Click(Button2);
     QVERIFY(pestrol->Answers());
     const auto cpu = cpuTimeOf(pestrol->Pid()) - cpuBefore;
-    // A busy wait would take the whole run; blocking sleeps leave it a small fraction: at
-    // most 40 ms under ASan with four tests on two cores, where a busy wait still gets a
-    // core's share of more than a fifth.
-    QVERIFY2(cpu.count() * 5 < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
+    // A busy wait would take the whole run; blocking sleeps leave it a small fraction.
+    QVERIFY2(cpu.count() * TimeBounds::CpuTimeBelowOneIn < run.elapsed(), qPrintable(QStringLiteral("%1 ms of CPU in a run of %2 ms").arg(cpu.count()).arg(run.elapsed())));
 }
 
 } // namespace E2E

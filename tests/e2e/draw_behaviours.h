@@ -20,8 +20,8 @@ protected:
     // A program shown on the test's display server at a scale of 1 or 2; none when it did
     // not show.
     virtual std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) = 0;
-    // The most one fill and what follows it up to the pause takes on this surface, in ms,
-    // under ASan with four tests on two cores.
+    // The most one fill and what follows it up to the pause takes on this surface, in ms
+    // (one of TimeBounds' FillMs).
     virtual int FillMsAtMost(int scale) const = 0;
     // The means by which the session scales a window: environment variables of the
     // toolkit's on X11, the output's scale on Wayland.
@@ -44,8 +44,8 @@ private slots:
     void theCpuIsNearlyIdleDuringARun();
 
 private:
-    // The longest a run may hold the window: its 256 pauses, each ending up to 1 ms late
-    // when the cores are busy, and its 257 fills.
+    // The longest a run may hold the window: its 256 pauses, each of which may end late,
+    // and its 257 fills.
     qint64 runAtMost(int scale) const;
 };
 

@@ -52,7 +52,7 @@ bool StartRun(Pestrol& pestrol)
     QElapsedTimer waited;
     waited.start();
     while (!IsGreenAt(pestrol, SecondRectangle.center())) {
-        if (waited.elapsed() > 5000)
+        if (waited.elapsed() > TimeBounds::RunStartsMs)
             return false;
         QTest::qSleep(5);
     }

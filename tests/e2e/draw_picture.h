@@ -35,14 +35,14 @@ void CheckPictureAgainst(const Drivers::Pixels& toolkitPainted, const Drivers::P
 
 bool IsGreenAt(Pestrol& pestrol, QPoint at);
 
-// Clicks "kresli2" and waits until the run has painted its second rectangle: in at most
-// 0.25 s under ASan with four tests on two cores.
+// Clicks "kresli2" and waits until the run has painted its second rectangle, for at most
+// TimeBounds::RunStartsMs.
 bool StartRun(Pestrol& pestrol);
 
 // Checks the picture 1, 2.5 and 4 s after the run began, while it still holds the window:
 // each read shows what the fills so far have made. The last read ends inside the run's
-// 5.12 s of pauses even when a screenshot takes 0.35 s, as on a busy machine. Fails the
-// current test.
+// 5.12 s of pauses however long a screenshot takes within its bound. Fails the current
+// test.
 void CheckPictureDuringTheRun(Pestrol& pestrol, const Drivers::Pixels& before, const QElapsedTimer& run);
 
 } // namespace E2E

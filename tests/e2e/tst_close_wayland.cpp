@@ -75,17 +75,16 @@ void CloseOnWaylandTest::everyClosedWindowEndsItsProcessWithStatusZero()
         for (auto& pestrol : windows)
             pestrol->RequestClose();
         for (int index = 0; index < WindowsAtOnce; ++index) {
-            // A process ends within about 100 ms of its close; 10 s leaves room for eight
-            // ending at once under ASan on two busy cores, and is what counts as a hang.
-            const int status = windows[index]->WaitForExit(int(std::max<qint64>(0, 10000 - sinceTheCloses.elapsed())));
+            // The eight share one bound from their closes: still running after it is a hang.
+            const int status = windows[index]->WaitForExit(int(std::max<qint64>(0, TimeBounds::ClosedEndsMs - sinceTheCloses.elapsed())));
             ++closes;
             if (status != 0)
                 failures.push_back("round " + std::to_string(round) + ", window " + std::to_string(index)
                                    + (index % 2 ? " (after a run)" : " (idle)") + ": "
-                                   + (status < 0 ? "still running 10 s after its close" : "status " + std::to_string(status)));
+                                   + (status < 0 ? "still running " + std::to_string(TimeBounds::ClosedEndsMs / 1000) + " s after its close" : "status " + std::to_string(status)));
         }
     }
-    qInfo("%d closes, %d of them not ended with status 0 within 10 s", closes, int(failures.size()));
+    qInfo("%d closes, %d of them not ended with status 0 within %d s", closes, int(failures.size()), TimeBounds::ClosedEndsMs / 1000);
     for (const std::string& failure : failures)
         qInfo("%s", failure.c_str());
     QVERIFY(failures.empty());

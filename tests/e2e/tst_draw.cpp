@@ -12,7 +12,6 @@
 #include <vector>
 
 using namespace E2E;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -84,7 +83,7 @@ protected:
     QStringList ScaleMeans() const override { return XSession::ScaleVariables(); }
     std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
     // A fill is one request and a round trip.
-    int FillMsAtMost(int /*scale*/) const override { return 2; }
+    int FillMsAtMost(int scale) const override { return TimeBounds::FillOnX11.At(scale); }
 
 private slots:
     void beforeAnyClickTheFillConnectionIsOpen();
@@ -163,10 +162,9 @@ void DrawTest::duringARunTheEventLoopAnswersNothing()
     QVERIFY(StartRun(*pestrol));
 
     // The fills are on screen, and the event loop does not run: the handler has not returned.
-    // The half second ends well inside the run's pauses, however slowly the first fill showed.
     x.PostPing(pestrol->Window(), 4711);
-    QVERIFY2(!x.AwaitPong(4711, 500ms), "the event loop answered during the run");
-    QVERIFY(x.AwaitPong(4711, 30s));
+    QVERIFY2(!x.AwaitPong(4711, TimeBounds::UnansweredDuringARun), "the event loop answered during the run");
+    QVERIFY(x.AwaitPong(4711, std::chrono::milliseconds(TimeBounds::AnswerMs)));
 }
 
 void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
@@ -183,7 +181,7 @@ void DrawTest::duringARunNothingIsRepaintedAndARepaintLosesTheRectangles()
     x.MapWindowOver(pestrol->Window(), covered.x(), covered.y(), covered.width(), covered.height());
     x.DestroyCover();
     // Time enough to repaint for a window whose event loop ran, still inside the run.
-    QTest::qSleep(300);
+    QTest::qSleep(TimeBounds::RepaintedIfTheLoopRanMs);
     const Drivers::Pixels duringRun = pestrol->Read(covered);
     QVERIFY2(CountOf(duringRun, Red) + CountOf(duringRun, background) == 0, "the window repainted during the run");
 

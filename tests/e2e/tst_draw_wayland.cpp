@@ -20,11 +20,9 @@ class DrawOnWaylandTest : public DrawBehaviours {
 
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
-    // Bounds from when each fill on Qt 6.4 copied the window's whole image (712 x 558
-    // pixels, four times as many at twice the scale), as the first fill after the toolkit
-    // has painted still does: under ASan with four tests on two cores those fills took at
-    // most 1.8 and 6.2 ms on average.
-    int FillMsAtMost(int scale) const override { return scale == 1 ? 2 : 7; }
+    // As long as a copy of the window's whole image, as each fill on Qt 6.4 made and the
+    // first fill after the toolkit has painted still makes.
+    int FillMsAtMost(int scale) const override { return TimeBounds::FillOnWayland.At(scale); }
     QStringList ScaleMeans() const override { return {QStringLiteral("output scale")}; }
     std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
 
@@ -75,8 +73,7 @@ void DrawOnWaylandTest::aResizeByTheCompositorRepaintsTheRectanglesAway()
     QVERIFY(IsGreenAt(*pestrol, SecondRectangle.center()));
 
     pestrol->Resize(ClientSize + QSize(40, 30));
-    // sway resizes the window in at most 20 ms with four tests on two cores.
-    const QDeadlineTimer resized(4000);
+    const QDeadlineTimer resized(TimeBounds::CompositorResizesMs);
     while (pestrol->ClientSize() != ClientSize + QSize(40, 30) && !resized.hasExpired())
         QTest::qSleep(20);
     QCOMPARE(pestrol->ClientSize(), ClientSize + QSize(40, 30));
@@ -108,7 +105,7 @@ void DrawOnWaylandTest::whyAFillGoesThroughTheToolkitIsSaidWhenAsked()
         ++lower;
     pestrol->Click(Button2.translated(0, lower));
     // The close is put off until the run has returned.
-    QTest::qWait(500);
+    QTest::qWait(TimeBounds::ClickHandledMs);
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
     QCOMPARE(pestrol->ErrorsSoFar(), QStringLiteral("pestrol.drawing: drawing through the toolkit: the toolkit draws the window's decorations\n"));

@@ -32,7 +32,7 @@ class DrawUnderWineTest : public DrawBehaviours {
 protected:
     std::unique_ptr<Pestrol> StartShown(const Launch& launch, int scale) override;
     // Wine blends each fill in software and sends the window's changed part to the server.
-    int FillMsAtMost(int scale) const override { return scale == 1 ? 3 : 6; }
+    int FillMsAtMost(int scale) const override { return TimeBounds::FillUnderWine.At(scale); }
     // A scale is the dpi Wine gives the program (its LogPixels), a quarter of 96 apart.
     QStringList ScaleMeans() const override { return {QStringLiteral("LogPixels")}; }
     std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;

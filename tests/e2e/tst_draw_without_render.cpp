@@ -25,9 +25,8 @@ protected:
     QStringList ScaleMeans() const override { return XSession::ScaleVariables(); }
     std::unique_ptr<Pestrol> StartScaled(const Launch& launch, const QString& means, qreal scale) override;
     // Each fill blends its rectangle in the toolkit's image of the window and puts it on the
-    // server. On Qt 6.8, with the suite and the bench on the machine at once, a run at scale 1
-    // took 6684 ms, 2.8 ms a fill.
-    int FillMsAtMost(int scale) const override { return scale == 1 ? 4 : 7; }
+    // server.
+    int FillMsAtMost(int scale) const override { return TimeBounds::FillOnX11WithoutRender.At(scale); }
 
 private slots:
     void whyTheFillsGoThroughTheToolkitIsSaidOnlyWhenAsked_data();

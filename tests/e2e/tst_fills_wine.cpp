@@ -35,8 +35,8 @@ void FillsUnderWineTest::eachFillIsOnTheServerBeforeItsPauseEnds()
     QElapsedTimer clock;
     shown->Click(Button2);
     clock.start();
-    // Each colour stays 1.5 s; a read of one pixel takes well under 10 ms.
-    while (seenAt.back() < 0 && clock.elapsed() < 8000) {
+    // Each colour stays 1.5 s.
+    while (seenAt.back() < 0 && clock.elapsed() < TimeBounds::FillStepsShownMs) {
         const Drivers::Rgb pixel = shown->Read(QRect(middle, QSize(1, 1))).At(0, 0);
         for (std::size_t i = 0; i < colours.size(); ++i) {
             if (seenAt[i] < 0 && pixel == colours[i])
@@ -45,12 +45,12 @@ void FillsUnderWineTest::eachFillIsOnTheServerBeforeItsPauseEnds()
         QTest::qSleep(2);
     }
     qInfo("colours seen %lld, %lld and %lld ms after the click", seenAt[0], seenAt[1], seenAt[2]);
-    // The click reaches the program in well under 0.5 s; each later fill follows a pause,
-    // and a fill held back until the next drawing call would come 1.5 s later.
-    QVERIFY2(seenAt[0] >= 0 && seenAt[0] < 500, "red did not show during its pause");
+    // Each later fill follows a pause, and a fill held back until the next drawing call
+    // would come 1.5 s later.
+    QVERIFY2(seenAt[0] >= 0 && seenAt[0] < TimeBounds::FirstStepShowsMs, "red did not show during its pause");
     for (std::size_t i = 1; i < colours.size(); ++i) {
         const qint64 after = seenAt[i] - seenAt[i - 1];
-        QVERIFY2(seenAt[i] >= 0 && after >= 1500 - 50 && after < 1500 + 300,
+        QVERIFY2(seenAt[i] >= 0 && after >= 1500 - TimeBounds::StepEarlyMs && after < 1500 + TimeBounds::StepLateMs,
                  qPrintable(QStringLiteral("colour %1 showed %2 ms after the one before it").arg(i).arg(after)));
     }
 }

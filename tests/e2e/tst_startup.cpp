@@ -146,7 +146,7 @@ void StartupTest::anUnkindStartStillShowsAWorkingWindow()
         QVERIFY2(pestrol->ErrorsSoFar().contains(said), qPrintable(said));
     else if (closedDescriptor < 0)
         // What start-up says comes before the window: once it shows, it has been said.
-        QCOMPARE(pestrol->ErrorsSoFar(200), QString());
+        QCOMPARE(pestrol->ErrorsSoFar(TimeBounds::NothingMoreSaidMs), QString());
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
@@ -158,7 +158,7 @@ void StartupTest::theHighestFontDpiIsTaken()
     auto pestrol = startReadingErrors(large, {QStringLiteral("QT_FONT_DPI=768")});
     QVERIFY2(pestrol->Shown(), "no window was shown");
     QCOMPARE(pestrol->ClientSize(), QSize(5696, 4464));
-    QCOMPARE(pestrol->ErrorsSoFar(200), QString());
+    QCOMPARE(pestrol->ErrorsSoFar(TimeBounds::NothingMoreSaidMs), QString());
     pestrol->RequestClose();
     QCOMPARE(pestrol->WaitForExit(), 0);
 }
@@ -177,9 +177,8 @@ void StartupTest::aWarningAtStartUpIsSaid()
     if (warningsAreFatal)
         environment << QStringLiteral("QT_FATAL_WARNINGS=1");
     auto pestrol = startReadingErrors(session_, environment);
-    // The fatal warning ends the process in at most 0.2 s under ASan with four tests on two cores.
     if (warningsAreFatal)
-        QVERIFY(pestrol->Ended(20000));
+        QVERIFY(pestrol->Ended(TimeBounds::FailedStartEndsMs));
     else
         QVERIFY(pestrol->Shown());
     const QString said = pestrol->ErrorsSoFar();
@@ -229,8 +228,7 @@ void StartupTest::withoutAUsableDisplayOneLineSaysWhyAndTheStatusIsOne()
             setrlimit(RLIMIT_NOFILE, &limit);
         }
     });
-    // It gives up in at most 0.7 s under ASan with four tests on two cores.
-    QCOMPARE(pestrol->WaitForExit(20000), 1);
+    QCOMPARE(pestrol->WaitForExit(TimeBounds::FailedStartEndsMs), 1);
 
     const QString said = pestrol->ErrorsSoFar();
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line + QStringLiteral("\n"))).match(said).hasMatch(), qPrintable(said));

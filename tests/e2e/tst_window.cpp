@@ -3,8 +3,6 @@
 
 #include <QTest>
 
-#include <chrono>
-
 using namespace E2E;
 
 namespace {
@@ -158,8 +156,7 @@ void WindowTest::theWindowShrinksToFitTheScreenButNotBelowTheLayout()
     QFETCH(QSize, clientSize);
     XSession& session = sessionWith(screen);
     auto pestrol = session.Start({fontConfig, {}, {}});
-    // Shown in at most 0.5 s under ASan with four tests on two cores.
-    const XDriver::Window window = session.X().WaitForWindow(pestrol->Pid(), "Form1", std::chrono::seconds(20));
+    const XDriver::Window window = session.X().WaitForWindow(pestrol->Pid(), "Form1", TimeBounds::ShowStep);
     QVERIFY(window);
     const XDriver::Geometry geometry = session.X().ClientGeometry(window);
     QCOMPARE(QSize(geometry.width, geometry.height), clientSize);

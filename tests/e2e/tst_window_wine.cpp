@@ -48,7 +48,7 @@ void askWindowManager(const std::string& displayName, XDriver::Window window, bo
 
 bool awaitShown(XDriver::XClient& x, XDriver::Window window, bool shown)
 {
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(TimeBounds::WindowManagerActsMs);
     while (x.IsShown(window) != shown) {
         if (deadline.hasExpired())
             return false;
@@ -61,7 +61,7 @@ bool awaitShown(XDriver::XClient& x, XDriver::Window window, bool shown)
 // window is shown before Wine has repainted it: its picture box may read black for a while.
 int awaitAllOf(XPestrol& pestrol, const QRect& area, const Drivers::Rgb& colour)
 {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(TimeBounds::WineRepaintsMs);
     for (;;) {
         const int count = CountOf(pestrol.Read(area), colour);
         if (count == area.width() * area.height() || deadline.hasExpired())
@@ -234,10 +234,10 @@ void WindowUnderWineTest::twoInstancesAtOnceRunAndEndEachOnItsOwn()
     QVERIFY(othersPicture);
 
     QVERIFY(StartRun(*first));
-    QVERIFY2(second->Answers(2000), "the other window did not answer during the run");
+    QVERIFY2(second->Answers(TimeBounds::OtherAnswersDuringARunMs), "the other window did not answer during the run");
     constexpr long stamp = 4711;
     session.X().PostPing(first->Window(), stamp);
-    QVERIFY2(!session.X().AwaitPong(stamp, std::chrono::milliseconds(300)), "the run had ended before the other window answered");
+    QVERIFY2(!session.X().AwaitPong(stamp, TimeBounds::StillInTheRun), "the run had ended before the other window answered");
     QVERIFY(first->Answers());
     QVERIFY(CountOf(first->Read(PictureBox), Red) > 0);
     QVERIFY(second->Read(AboveTheControls).rgb == othersPicture->rgb);

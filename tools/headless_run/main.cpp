@@ -4,6 +4,7 @@
 // status 1.
 
 #include "kresli2.h"
+#include "time_bounds.h"
 #include "x_program.h"
 
 #include <QImage>
@@ -32,6 +33,12 @@ struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A bound in ms, for a step's name.
+std::string seconds(int ms)
+{
+    return std::to_string(ms / 1000) + " s";
+}
+
 void require(bool done, const std::string& step)
 {
     if (!done)
@@ -50,9 +57,6 @@ void run(const char* pestrolPath, const char* outputPath)
         launch.fontConfig = QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE"));
         const auto pestrol = session.Start(launch);
 
-        // Shown waits 20 s for each of its steps, several times what one takes under ASan
-        // with four tests on two cores: at most 0.5 s to show the window, 6 s to draw,
-        // 0.7 s to exit.
         if (!pestrol->Shown()) {
             const int status = pestrol->Ended(0) ? pestrol->WaitForExit(0) : -1;
             throw StepFailed(status >= 0 ? "starting Pestrol: it ended with status " + std::to_string(status) + " before it showed a window"
@@ -63,14 +67,14 @@ void run(const char* pestrolPath, const char* outputPath)
         std::printf("Clicking \"kresli2\"; the drawing holds the window for about five seconds...\n");
         std::fflush(stdout);
         pestrol->Click(Kresli2In(pestrol->ClientSize()));
-        require(pestrol->Answers(), "waiting 30 s for the window to repaint after the drawing");
+        require(pestrol->Answers(), "waiting " + seconds(TimeBounds::AnswerMs) + " for the window to repaint after the drawing");
 
         step = "reading the window's pixels";
         const QImage shot = toImage(pestrol->ReadClient());
         require(shot.save(QString::fromLocal8Bit(outputPath)), std::string("writing ") + outputPath);
 
         pestrol->RequestClose();
-        require(pestrol->Ended(10000), "waiting 10 s for Pestrol to exit after the close request");
+        require(pestrol->Ended(TimeBounds::ClosedEndsMs), "waiting " + seconds(TimeBounds::ClosedEndsMs) + " for Pestrol to exit after the close request");
         const int status = pestrol->WaitForExit(0);
         require(status >= 0, "closing Pestrol: it was ended by a signal");
         require(status == 0, "closing Pestrol: it exited with status " + std::to_string(status));

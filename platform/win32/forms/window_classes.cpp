@@ -46,8 +46,8 @@ const wchar_t* FormClass()
 }
 
 // The picture box keeps a device context of its own for its life, which each fill takes
-// and gives back at no cost: a common one, taken from the system's cache and given back
-// for each fill, made each of a run's fills some 0.1 ms longer under Wine.
+// and gives back at no cost, where a common one is taken from the system's cache and given
+// back for each fill (bench/README.md has what that cost under Wine).
 const wchar_t* PictureBoxClass()
 {
     static const wchar_t* const name = registered(L"PestrolPictureBox", CS_OWNDC, false);

@@ -39,7 +39,7 @@ Drivers::Pixels Program::ReadClient()
 std::optional<Drivers::Pixels> Program::Settled(const QRect& area)
 {
     Drivers::Pixels last = Read(area);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < TimeBounds::SettleReads; ++attempt) {
         QThread::msleep(30);
         Drivers::Pixels now = Read(area);
         if (now.rgb == last.rgb)
@@ -68,7 +68,7 @@ QString Program::ErrorsSoFar(int timeoutMs)
 QString Program::ErrorsLeft()
 {
     QString left;
-    for (QString part = ErrorsSoFar(); !part.isEmpty(); part = ErrorsSoFar(100))
+    for (QString part = ErrorsSoFar(); !part.isEmpty(); part = ErrorsSoFar(TimeBounds::MoreErrorsMs))
         left += part;
     return left;
 }

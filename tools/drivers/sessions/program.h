@@ -2,6 +2,7 @@
 
 #include "client_process.h"
 #include "screen_pixels.h"
+#include "time_bounds.h"
 
 #include <QRect>
 #include <QString>
@@ -57,28 +58,25 @@ public:
     // Presses and releases the first button over the middle of control.
     virtual void Click(const QRect& control) = 0;
     // Waits for the event loop to have handled what was sent before, and painted what that
-    // changed: after a click on "kresli2", until the run has returned. The default timeout
-    // is five times the longest a test waits for, a run at twice the scale: at most 6 s
-    // under ASan with four tests on two cores.
-    virtual bool Answers(int timeoutMs = 30000) = 0;
+    // changed: after a click on "kresli2", until the run has returned.
+    virtual bool Answers(int timeoutMs = TimeBounds::AnswerMs) = 0;
     // The close request, as from the window's close button.
     virtual void RequestClose() = 0;
 
     Drivers::Pixels ReadClient();
-    // The pixels once two reads 30 ms apart agree; none when they still change after a
-    // hundred reads, 3 s and more. A shown window settles at the first or second, in at
-    // most 0.7 s under ASan with four tests on two cores.
+    // The pixels once two reads 30 ms apart agree; none when they still change after
+    // TimeBounds::SettleReads reads.
     std::optional<Drivers::Pixels> Settled(const QRect& area);
     // The exit status, or -1 when the process was still running at the deadline or was
     // ended by a signal.
-    int WaitForExit(int timeoutMs = 30000);
+    int WaitForExit(int timeoutMs = TimeBounds::ExitMs);
     // True once the process has ended, by an exit or a signal, by the deadline.
-    bool Ended(int timeoutMs = 30000);
+    bool Ended(int timeoutMs = TimeBounds::ExitMs);
     // With Launch::readErrors: what the program has written to standard error since the
     // last call, once it has written something or ended, or the timeout has passed. Asked
     // once the window shows or the process has ended, by when what it says is there: the
     // timeout runs out only when it said nothing.
-    QString ErrorsSoFar(int timeoutMs = 2000);
+    QString ErrorsSoFar(int timeoutMs = TimeBounds::ErrorsSaidMs);
     // With Launch::readErrors, once the process has ended: all it wrote to standard error
     // that no call before read.
     QString ErrorsLeft();

@@ -38,8 +38,7 @@ WaylandProgram::WaylandProgram(WayDriver::HeadlessCompositor& compositor, const 
 
 bool WaylandProgram::Shown()
 {
-    // sway shows the window in at most 0.5 s with four tests on two cores.
-    const QDeadlineTimer deadline(20000);
+    const QDeadlineTimer deadline(TimeBounds::ShowStep);
     do {
         if (auto view = compositor_.FindView(Pid(), "Form1"); view && view->width > 0) {
             view_ = *view;

@@ -22,7 +22,7 @@ public:
     Drivers::Pixels Read(const QRect& area) override;
     void Click(const QRect& control) override;
     // The pointer goes over "kresli" and away again, and each time the button is drawn anew.
-    bool Answers(int timeoutMs = 30000) override;
+    bool Answers(int timeoutMs = TimeBounds::AnswerMs) override;
     void RequestClose() override;
 
     // Where the compositor shows the window now.

@@ -24,9 +24,9 @@ bool WineProgram::Answers(int timeoutMs)
     const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
     if (!x_.Ping(Window(), milliseconds(timeoutMs)))
         return false;
-    // Wine dispatches what it read within a few ms of answering, even on a loaded machine;
-    // no answer of Wine's tells when it has.
-    std::this_thread::sleep_for(100ms);
+    // Wine dispatches what it read soon after it answers; no answer of Wine's tells when it
+    // has.
+    std::this_thread::sleep_for(TimeBounds::WineDispatches);
     return x_.Ping(Window(), duration_cast<milliseconds>(deadline - steady_clock::now()));
 }
 

@@ -21,7 +21,7 @@ public:
     // without. So the window is pinged. Wine answers a ping as it reads the server's
     // events too, before it dispatches the input it read with it: only the answer to a
     // second ping, sent a while after the first was answered, follows what that input did.
-    bool Answers(int timeoutMs = 30000) override;
+    bool Answers(int timeoutMs = TimeBounds::AnswerMs) override;
 
 private:
     XDriver::XClient& x_;

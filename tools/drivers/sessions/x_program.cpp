@@ -4,8 +4,6 @@
 
 #include <chrono>
 
-using namespace std::chrono_literals;
-
 namespace Sessions {
 
 XSession::XSession(QSize screen, int depth, const std::vector<std::string>& serverArguments, qreal scale,
@@ -33,15 +31,15 @@ XProgram::XProgram(XDriver::XClient& x, qreal scale, const Drivers::ClientEnviro
 
 bool XProgram::Shown()
 {
-    // Shown and answering in at most 0.5 s under ASan with four tests on two cores.
-    window_ = Process().WaitForWindow(x_, "Form1", 20s);
+    using TimeBounds::ShowStep;
+    window_ = Process().WaitForWindow(x_, "Form1", ShowStep);
     // Says which step failed: a failure on a loaded machine may not come again.
     if (!window_)
-        qWarning("no window \"Form1\" shown within 20 s");
-    else if (!Answers(20000))
-        qWarning("the window shown did not answer within 20 s");
+        qWarning("no window \"Form1\" shown within %lld s", static_cast<long long>(ShowStep.count()));
+    else if (!Answers(static_cast<int>(std::chrono::milliseconds(ShowStep).count())))
+        qWarning("the window shown did not answer within %lld s", static_cast<long long>(ShowStep.count()));
     else if (!Settled(QRect(QPoint(0, 0), ClientSize())))
-        qWarning("the window shown answered, but its picture changed for over 3 s");
+        qWarning("the window shown answered, but its picture still changed after %d reads", TimeBounds::SettleReads);
     else
         return true;
     return false;

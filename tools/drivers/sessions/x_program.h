@@ -20,7 +20,7 @@ public:
     void Click(const QRect& control) override;
     // The server's repaint of a corner of the margin: the window covers it again only once
     // its event loop has handled all that came before, which the toolkit hands on in order.
-    bool Answers(int timeoutMs = 30000) override;
+    bool Answers(int timeoutMs = TimeBounds::AnswerMs) override;
     void RequestClose() override;
 
     XDriver::Window Window() const { return window_; }

@@ -1,6 +1,7 @@
 #include "headless_compositor.h"
 
 #include "output_of.h"
+#include "time_bounds.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -116,8 +117,7 @@ HeadlessCompositor::HeadlessCompositor(const std::vector<std::string>& configLin
         throw std::runtime_error("cannot start sway");
     }
 
-    // sway answers in at most 0.6 s with four tests on two cores.
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + TimeBounds::CompositorStarts;
     do {
         // The socket's lock file is made first, then the socket beside it.
         const auto lock = firstEntry(runtime, "wayland-", ".lock");
@@ -193,8 +193,7 @@ Drivers::Pixels HeadlessCompositor::Grab(int x, int y, int width, int height)
     options.input = Launcher::Stream::Null();
     options.error = Launcher::Stream::Null();
     Drivers::Pixels pixels;
-    // At most 0.35 s with four tests on two cores.
-    const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), 10s);
+    const std::optional<std::string> ppm = Launcher::OutputOf(std::move(options), TimeBounds::ScreenshotTaken);
     if (!ppm)
         return pixels;
     const QImage image = QImage::fromData(QByteArray::fromStdString(*ppm), "PPM").convertToFormat(QImage::Format_RGB32);

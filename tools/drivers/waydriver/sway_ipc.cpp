@@ -1,5 +1,7 @@
 #include "sway_ipc.h"
 
+#include "time_bounds.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,10 +104,9 @@ std::optional<SwayIpc::Message> SwayIpc::receive(Clock::time_point deadline)
 std::string SwayIpc::request(Type type, const std::string& payload)
 {
     send(type, payload);
-    // sway answers a command at once; a command waits for nothing but sway's own work.
-    const auto reply = receive(Clock::now() + std::chrono::seconds(10));
+    const auto reply = receive(Clock::now() + TimeBounds::CompositorAnswers);
     if (!reply)
-        throw std::runtime_error("sway did not answer on its IPC socket within 10 s");
+        throw std::runtime_error("sway did not answer on its IPC socket within " + std::to_string(TimeBounds::CompositorAnswers.count()) + " s");
     if (reply->type != type)
         throw std::runtime_error("sway answered with a message of another type");
     return reply->payload;

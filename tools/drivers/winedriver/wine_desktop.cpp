@@ -1,13 +1,13 @@
 #include "wine_desktop.h"
 
 #include "output_of.h"
+#include "time_bounds.h"
 #include "wine_prefix.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -51,7 +51,7 @@ void startWine(const Drivers::ClientEnvironment& environment)
         // Not piped: what it leaves running would hold the pipe open.
         options.output = Launcher::Stream::Null();
         Launcher::Process process(std::move(options));
-        const std::optional<int> status = process.Wait(std::chrono::seconds(120));
+        const std::optional<int> status = process.Wait(TimeBounds::WineStarts);
         if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
             throw std::runtime_error("Wine did not start: " + command.front() + " failed");
     };
@@ -70,7 +70,7 @@ WineDesktop::WineDesktop(XDriver::XClient& x, const Drivers::ClientEnvironment& 
     // A window manager that starts after Wine has shown a window takes it over with an
     // unmap and a map, in the middle of whatever is read or timed: programs start only
     // once it runs.
-    if (!x.AwaitWindowManager(std::chrono::seconds(20)))
+    if (!x.AwaitWindowManager(TimeBounds::WindowManagerStarts))
         throw std::runtime_error("the window manager did not start on " + onDisplay.display);
     Drivers::ClientEnvironment underWine = onDisplay;
     const std::vector<std::string> wine = ProgramEnvironment();
@@ -83,7 +83,7 @@ WineDesktop::~WineDesktop()
     Launcher::Options kill;
     kill.command = {"wineserver", "-k"};
     kill.environment.Set("WINEPREFIX", prefix_);
-    Launcher::OutputOf(kill, std::chrono::seconds(10));
+    Launcher::OutputOf(kill, TimeBounds::WineEnds);
     std::error_code ignored;
     fs::remove_all(prefix_, ignored);
 }

@@ -15,8 +15,8 @@ namespace WineDriver {
 using SystemColours = std::map<std::string, Drivers::Rgb>;
 
 // Wine brought up on an X server of one's own, as the tests and the bench run Windows
-// programs: a window manager, as Wine expects of a desktop (without one, it takes about
-// 2 s to destroy a window), and a Wine prefix of its own, with its wineserver and Wine's
+// programs: a window manager, as Wine expects of a desktop (without one, it is slow to
+// destroy a window), and a Wine prefix of its own, with its wineserver and Wine's
 // services and desktop running from the start to the end. Its prefix is a copy, through
 // hard links but with registries of its own, of one made once at a dpi, for Wine serves
 // every program of a prefix from one desktop process on one display.

@@ -1,6 +1,7 @@
 #include "virtual_display.h"
 
-#include <chrono>
+#include "time_bounds.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -35,12 +36,10 @@ VirtualDisplay::VirtualDisplay(int width, int height, int depth, const std::vect
     }
     close(pipeEnds[1]);
 
-    // Xvfb writes its display number once it accepts clients: in at most 0.5 s with four
-    // tests on two cores.
-    const std::optional<std::string> number = displayNumber.ReadLine(std::chrono::seconds(20));
+    const std::optional<std::string> number = displayNumber.ReadLine(TimeBounds::XServerStarts);
     if (!number || number->empty()) {
         server_.Stop();
-        throw std::runtime_error("Xvfb did not start within 20 s (is it installed?)");
+        throw std::runtime_error("Xvfb did not start within " + std::to_string(TimeBounds::XServerStarts.count()) + " s (is it installed?)");
     }
     name_ = ":" + *number;
 }
