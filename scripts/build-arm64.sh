@@ -2,7 +2,7 @@
 # Cross-builds Pestrol for arm64 Linux into build-arm64/: the program build-arm64/src/Pestrol,
 # where the native build puts it, and the Debian package build-arm64/pestrol_VERSION_arm64.deb.
 # It builds with Debian's cross toolchain and the arm64 Qt: where this system has no arm64
-# libraries, in the root of this release that scripts/lib/debian_root.sh makes, which has
+# libraries, in a root of this release that scripts/lib/debian_root.sh makes, which has
 # arm64 as a second architecture and sees this tree as its own, so that this system's own
 # architectures and libraries stay as they are (as root, or through sudo). The build's
 # programs that the build runs, the icon's maker among them, run under the user-mode
@@ -28,7 +28,7 @@ if ((EUID != 0)); then
 fi
 "$tree/scripts/install-deps.sh" mmdebstrap
 . "$tree/scripts/lib/debian_root.sh"
-root=$(debian_root "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" "$tree")
+root=$(debian_root "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" "$tree" arm64)
 debian_root_run --tree "$tree" "$root" PESTROL_WERROR="${PESTROL_WERROR:-}" PESTROL_JOBS="${PESTROL_JOBS:-}" \
     ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH} /work/pestrol/scripts/build-arm64.sh "$@"
 # The build is the tree's owner's, as one made without the root would be.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, in legs (PESTROL_LEGS names those to run, all by
-# default):
+# Sets up, builds and runs every test, in legs (PESTROL_LEGS names those to run; by
+# default the release's, scripts/lib/legs.sh):
 # - linux: the Linux build's tests, once as built and once under AddressSanitizer and
 #   UndefinedBehaviorSanitizer;
 # - linux-arm64: the arm64 cross build's tests (build-arm64/), once, with every program of
@@ -21,7 +21,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${PESTROL_JOBS:-$(nproc)}
-legs=" ${PESTROL_LEGS:-linux linux-arm64 windows-x86_64 windows-i686} "
+. /etc/os-release
+. "$root/scripts/lib/legs.sh"
+legs=" ${PESTROL_LEGS:-$(default_legs "${VERSION_CODENAME:-}")} "
 has() { [[ $legs == *" $1 "* ]]; }
 drop() { legs=${legs/ $1 / }; }
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
@@ -88,7 +90,6 @@ if has linux-arm64; then
     ctest --test-dir "$root/build-arm64" --no-tests=error --output-on-failure --parallel "$jobs"
 fi
 if ((${#in_a_root[@]})); then
-    . /etc/os-release
     as_root=()
     ((EUID == 0)) || as_root=(sudo --preserve-env=PESTROL_ROOT_CACHE,PESTROL_WERROR,PESTROL_JOBS)
     "${as_root[@]}" "$root/scripts/lib/suite_in_root.sh" "$VERSION_CODENAME" PESTROL_LEGS="${in_a_root[*]}"

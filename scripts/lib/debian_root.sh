@@ -1,20 +1,10 @@
 # Roots of Debian, for what this machine's own system does not have: the other supported
-# release, and the architectures the cross legs need (i386 for Wine's 32-bit half, arm64
-# for the arm64 build and its libraries), so that the host's own architectures and system
-# libraries stay as they are. Each root is made with mmdebstrap from the Debian mirror this
+# release, and the architectures the cross legs need (scripts/lib/legs.sh), so that the
+# host's own architectures and system libraries stay as they are. Each root is made with mmdebstrap from the Debian mirror this
 # machine's apt uses, with what scripts/install-deps.sh installs there, and kept in
 # PESTROL_ROOT_CACHE (/var/cache/pestrol/roots by default), outside the clone; it is made
 # again when its recipe (the package list or this file) changes. Sourced by scripts that
 # run as root; needs mmdebstrap.
-
-# The architectures a root has besides the machine's own: what the cross legs need where
-# the machine can run them (an amd64 machine runs i386 programs, and arm64 ones under the
-# emulator that the arm64 toolchain names).
-debian_root_foreign_architectures() {
-    case $(dpkg --print-architecture) in
-        amd64) echo "i386 arm64" ;;
-    esac
-}
 
 # The mirror this machine's apt takes its own release from.
 debian_root_mirror() {
@@ -91,15 +81,18 @@ debian_root_run() {
     ' debian_root_run "$dir" "$tree" "$@"
 }
 
-# debian_root RELEASE TREE
-# Prints the folder of the root of the release, made when missing or out of date, with
-# what TREE's scripts/install-deps.sh installs there for the root's architectures.
+# debian_root RELEASE TREE [ARCHITECTURE...]
+# Prints the folder of the root of the release with the given architectures besides the
+# machine's own, made when missing or out of date, with what TREE's scripts/install-deps.sh
+# installs there for them.
 debian_root() {
     local release=$1 tree=$2
+    shift 2
+    local foreign=$*
     local cache=${PESTROL_ROOT_CACHE:-/var/cache/pestrol/roots}
     local root=$cache/$release
-    local foreign recipe
-    foreign=$(debian_root_foreign_architectures)
+    [[ -z $foreign ]] || root+=-${foreign// /-}
+    local recipe
     recipe=$({ cat "$tree/scripts/install-deps.sh" "$tree/scripts/lib/debian_root.sh"; echo "$foreign"; } | sha256sum | cut -d' ' -f1)
     if [[ -d $root && $(cat "$root.recipe" 2>/dev/null) == "$recipe" ]]; then
         echo "$root"
