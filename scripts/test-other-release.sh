@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the test command, scripts/test.sh, on the other of the two Debian releases Pestrol
 # supports: on Debian 12 (bookworm) in a root of Debian 13 (trixie), and the other way
-# round, made and run by scripts/lib/suite_in_root.sh. The root has what the suite's
-# 32-bit Windows leg needs: i386 as a second architecture and wine32:i386. Needs root, and
-# asks sudo for it when not run as root.
+# round, made and run by scripts/lib/suite_in_root.sh, with that release's legs
+# (scripts/lib/legs.sh). Where those take in the 32-bit Windows leg, the root has what it
+# needs: i386 as a second architecture and wine32:i386. Needs root, and asks sudo for it
+# when not run as root.
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
 if ((EUID != 0)); then
@@ -16,4 +17,7 @@ case ${VERSION_CODENAME:-} in
     trixie) other=bookworm ;;
     *) echo "the other release is known only on Debian 12 or 13, not on ${PRETTY_NAME:-this system}" >&2; exit 1 ;;
 esac
-exec "$tree/scripts/lib/suite_in_root.sh" --i386 "$other"
+. "$tree/scripts/lib/legs.sh"
+i386=()
+[[ " $(default_legs "$other") " != *" windows-i686 "* ]] || i386=(--i386)
+exec "$tree/scripts/lib/suite_in_root.sh" "${i386[@]}" "$other"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, in legs (PESTROL_LEGS names those to run, all by
-# default): linux, the Linux build's tests, once as built and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; windows-x86_64 and windows-i686, each Windows build's own
-# tests and the tests that run its programs under Wine, once: MinGW has no sanitizers. The
-# window tests start X servers of their own.
+# Sets up, builds and runs every test, in legs: linux, the Linux build's tests, once as
+# built and once under AddressSanitizer and UndefinedBehaviorSanitizer; windows-x86_64 and
+# windows-i686, each Windows build's own tests and the tests that run its programs under
+# Wine, once: MinGW has no sanitizers. PESTROL_LEGS names the legs to run; by default the
+# release's (scripts/lib/legs.sh). The window tests start X servers of their own.
 #
 # The 32-bit leg needs Wine's 32-bit half (Debian's wine32:i386). Where this system has
 # none, the leg runs in a root of this release that has it, made by
@@ -13,7 +13,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${PESTROL_JOBS:-$(nproc)}
-legs=" ${PESTROL_LEGS:-linux windows-x86_64 windows-i686} "
+. /etc/os-release
+. "$root/scripts/lib/legs.sh"
+legs=" ${PESTROL_LEGS:-$(default_legs "${VERSION_CODENAME:-}")} "
 has() { [[ $legs == *" $1 "* ]]; }
 "$root/scripts/install-deps.sh"
 
@@ -57,7 +59,6 @@ if has windows-i686; then
     ctest --test-dir "$root/build-windows-i686" --no-tests=error --output-on-failure --parallel "$jobs"
 fi
 if [[ $i686_in_a_root == yes ]]; then
-    . /etc/os-release
     as_root=()
     ((EUID == 0)) || as_root=(sudo --preserve-env=PESTROL_ROOT_CACHE,PESTROL_WERROR,PESTROL_JOBS)
     "${as_root[@]}" "$root/scripts/lib/suite_in_root.sh" --i386 "$VERSION_CODENAME" PESTROL_LEGS=windows-i686
