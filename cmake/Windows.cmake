@@ -22,11 +22,15 @@ include(CTest)
 
 add_subdirectory(platform)
 add_subdirectory(src)
-# Pestrol.exe ships stripped, its debugging information kept beside it in Pestrol.exe.debug,
-# which neither the installer nor the archive carries.
-set_property(TARGET Pestrol PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER}
-    bash ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}/Pestrol.exe)
-set_property(TARGET Pestrol APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh)
+# A program of this build linked stripped, its debugging information kept beside it in
+# NAME.exe.debug. Pestrol.exe ships so, and neither the installer nor the archive carries
+# the .debug file.
+function(pestrol_link_stripped target)
+    set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER}
+        bash ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh ${CMAKE_OBJCOPY} ${PROJECT_BINARY_DIR}/${target}.exe)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/resources/windows/split_debug_info.sh)
+endfunction()
+pestrol_link_stripped(Pestrol)
 add_subdirectory(resources/windows)
 add_subdirectory(resources/windows/installer)
 

@@ -9,6 +9,14 @@
 
 namespace Bench {
 
+// A cross build's Pestrol.exe and the raw Win32 program beside it, of one architecture.
+struct WindowsPrograms {
+    Program pestrolExe;
+    Program rawWin32Run;
+    // The MinGW-w64 strip of that architecture.
+    std::string strip;
+};
+
 // Pestrol and the programs it is measured against.
 struct Programs {
     Program pestrol;
@@ -18,9 +26,9 @@ struct Programs {
     Program rawWaylandRun;
     Program layerFill;
     Program surfaceWarmUp;
-    // The cross build's.
-    Program pestrolExe;
-    Program rawWin32Run;
+    // The cross builds', for x86-64 and for 32-bit x86.
+    WindowsPrograms windowsX86_64;
+    WindowsPrograms windowsI686;
 };
 
 // Starts an Xvfb server of its own and measures the programs on it; a probe that fails
@@ -34,7 +42,7 @@ std::vector<Row> MeasureOnWayland(const Programs& programs, int repeats, const s
 // Starts an Xvfb server of its own with a window manager and a Wine prefix of its own,
 // copied from the one made at 96 dpi in winePrefixes, and measures the Windows programs
 // there under Wine; a probe that fails throws ProbeFailed.
-std::vector<Row> MeasureOnWine(const Programs& programs, int repeats, const std::string& wineFontConfig, const std::string& scratch,
+std::vector<Row> MeasureOnWine(const WindowsPrograms& programs, int repeats, const std::string& wineFontConfig, const std::string& scratch,
                                const std::string& winePrefixes);
 
 // Says on standard error what the bench measures next.

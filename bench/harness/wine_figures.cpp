@@ -25,11 +25,11 @@ double kilobytes(const std::string& path)
 }
 
 // The executable as the cross build's strip leaves it, written to the scratch folder.
-double strippedKilobytes(Desk& desk, const Program& program)
+double strippedKilobytes(Desk& desk, const std::string& stripTool, const Program& program)
 {
     const std::string stripped = desk.Scratch() + "/stripped.exe";
     Launcher::Options strip;
-    strip.command = {"x86_64-w64-mingw32-strip", "--strip-all", "-o", stripped, program.path};
+    strip.command = {stripTool, "--strip-all", "-o", stripped, program.path};
     if (!Launcher::OutputOf(strip, std::chrono::seconds(30)))
         throw ProbeFailed(program.name, "could not be stripped");
     const double size = kilobytes(stripped);
@@ -39,7 +39,7 @@ double strippedKilobytes(Desk& desk, const Program& program)
 
 } // namespace
 
-std::vector<Row> MeasureOnWine(const Programs& programs, int repeats, const std::string& wineFontConfig, const std::string& scratch,
+std::vector<Row> MeasureOnWine(const WindowsPrograms& programs, int repeats, const std::string& wineFontConfig, const std::string& scratch,
                                const std::string& winePrefixes)
 {
     WineDesk desk(wineFontConfig, scratch, winePrefixes);
@@ -70,8 +70,8 @@ std::vector<Row> MeasureOnWine(const Programs& programs, int repeats, const std:
                  rawRuns.wallMs, "ms", "<= 1.002"),
         Compared("size of the executable as built and shipped, over the raw Win32 program's", {kilobytes(pestrol.path)}, {kilobytes(raw.path)},
                  "kB", "(reported)", 1),
-        Compared("size of the executable stripped (--strip-all), over the raw Win32 program's", {strippedKilobytes(desk, pestrol)},
-                 {strippedKilobytes(desk, raw)}, "kB", "(reported)", 1),
+        Compared("size of the executable stripped (--strip-all), over the raw Win32 program's", {strippedKilobytes(desk, programs.strip, pestrol)},
+                 {strippedKilobytes(desk, programs.strip, raw)}, "kB", "(reported)", 1),
     };
 }
 

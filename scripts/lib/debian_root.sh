@@ -81,6 +81,15 @@ debian_root_run() {
     ' debian_root_run "$dir" "$tree" "$@"
 }
 
+# debian_root_copy_tree TREE FOLDER
+# Makes FOLDER a fresh copy of the tree's files, without its builds and version control.
+debian_root_copy_tree() {
+    local tree=$1 copy=$2
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    tar -C "$tree" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+}
+
 # debian_root RELEASE TREE [ARCHITECTURE...]
 # Prints the folder of the root of the release with the given architectures besides the
 # machine's own, made when missing or out of date, with what TREE's scripts/install-deps.sh

@@ -20,10 +20,7 @@ done
 . "$tree/scripts/lib/debian_root.sh"
 root=$(debian_root "$release" "$tree" $(foreign_architectures_of $legs))
 
-copy=$root/work/pestrol
-rm -rf "$copy"
-mkdir -p "$copy"
-tar -C "$tree" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+debian_root_copy_tree "$tree" "$root/work/pestrol"
 echo "Running the suite on Debian $release${*:+ with $*}"
 debian_root_run --own-network "$root" CI="${CI:-}" PESTROL_WERROR="${PESTROL_WERROR:-}" PESTROL_JOBS="${PESTROL_JOBS:-}" "$@" \
     bash -c 'cd /work/pestrol && scripts/test.sh'
