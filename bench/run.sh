@@ -27,7 +27,7 @@ done
 if ((${#here[@]})); then
     "$root/scripts/install-deps.sh" "${extras[@]}"
     "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DPESTROL_BUILD_BENCH=ON -DBUILD_TESTING=OFF \
-        -DPESTROL_WINDOWS_BUILD="$root/build-windows" -DPESTROL_WINDOWS_I686_BUILD="$root/build-windows-i686"
+        -DPESTROL_WINDOWS_BUILD="$root/build-windows"
     # Each Pestrol.exe as the tests and the installer take it, and the Windows table's floor beside it.
     PESTROL_NATIVE_BUILD=$root/build-bench "$root/scripts/build-windows.sh" -DPESTROL_BUILD_BENCH=ON
     # The Wine prefixes, made once as the tests under Wine make theirs.

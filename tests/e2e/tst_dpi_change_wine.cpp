@@ -9,7 +9,7 @@ using namespace E2E;
 
 // Pestrol.exe's window under Wine, moved to a monitor of another dpi: Wine has one screen
 // and sends no WM_DPICHANGED itself, so dpi_layout (tests/windows) shows the real window,
-// sends it one, and prints where its controls are and in which font.
+// sends it one, and prints where its controls are and in which font, and where a fill lands.
 class DpiChangeUnderWineTest : public QObject {
     Q_OBJECT
 
@@ -48,13 +48,15 @@ void DpiChangeUnderWineTest::aMovedWindowIsLaidOutAsOneStartedAtItsNewDpi_data()
     QTest::newRow("192 dpi") << 192;
 }
 
-// Each control's place and font, on a screen of 96 dpi after WM_DPICHANGED, are those of a
-// window started on a screen of that dpi; they differ from those at 96 dpi.
+// Each control's place and font, and where a fill through a Graphics made before the move
+// lands, on a screen of 96 dpi after WM_DPICHANGED, are those of a window started on a
+// screen of that dpi; they differ from those at 96 dpi.
 void DpiChangeUnderWineTest::aMovedWindowIsLaidOutAsOneStartedAtItsNewDpi()
 {
     QFETCH(int, dpi);
     const QStringList started = LayoutAt(dpi, {});
-    QCOMPARE(started.size(), 9);
+    QCOMPARE(started.size(), 10);
+    QVERIFY(started.last().startsWith(QLatin1String("fill ")));
     QVERIFY(started != LayoutAt(96, {}));
     QCOMPARE(LayoutAt(96, {QString::number(dpi)}), started);
 }

@@ -4,8 +4,11 @@
 #include "forms/dialog_font.h"
 #include "forms/layout_scale.h"
 #include "forms/native_control.h"
+#include "forms/window_classes.h"
 #include "runtime/failure_exit.h"
 #include "runtime/optional_functions.h"
+
+#include <cwchar>
 
 namespace Forms {
 namespace {
@@ -67,7 +70,7 @@ Drawing::Size LayOutAtDpi(Control& form, int dpi, HMONITOR monitor)
             SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(placed.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
-    native.dpi = dpi;
+    SetWindowLongPtrW(native.Handle(), FormLayoutDpiOffset, dpi);
     return scale.Scaled(client);
 }
 
@@ -78,10 +81,18 @@ int DpiOfWindow(HWND window)
     return dpi ? static_cast<int>(dpi) : ScreenDpi();
 }
 
+int LaidOutDpi(HWND form)
+{
+    wchar_t className[16] {};
+    if (!GetClassNameW(form, className, 16) || std::wcscmp(className, FormClass()) != 0)
+        return 0;
+    return static_cast<int>(GetWindowLongPtrW(form, FormLayoutDpiOffset));
+}
+
 int LayoutDpiOf(HWND window)
 {
-    const Control* form = ControlOf(GetAncestor(window, GA_ROOT));
-    return form && form->Native()->dpi ? form->Native()->dpi : ScreenDpi();
+    const int dpi = LaidOutDpi(GetAncestor(window, GA_ROOT));
+    return dpi ? dpi : ScreenDpi();
 }
 
 } // namespace Forms

@@ -20,6 +20,10 @@ SIZE FrameAt(HWND window, int dpi);
 // The dpi of the monitor the window is on (Windows 10 and later, Wine), or else the screen's.
 int DpiOfWindow(HWND window);
 
+// The dpi that the form was last laid out at; 0 before its first layout, or for a window
+// that is not a form.
+int LaidOutDpi(HWND form);
+
 // The dpi that the form holding window was last laid out at; the screen's before that.
 int LayoutDpiOf(HWND window);
 

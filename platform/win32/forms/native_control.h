@@ -49,11 +49,9 @@ public:
     std::vector<HWND> tabOrder;
     HWND lastFocus = nullptr;
     // A child's place, and a form's client area and cell, as the layout gives them before
-    // any scaling: each layout at a dpi starts from them. A form's dpi is the one it was
-    // last laid out at.
+    // any scaling: each layout at a dpi starts from them.
     RECT layoutBounds {0, 0, 0, 0};
     Drawing::Size layoutCell {5, 13};
-    int dpi = 0;
 
 private:
     const wchar_t* className_;

@@ -10,12 +10,13 @@ namespace {
 // The icon resource's id in the executable (resources/windows/pestrol.rc.in).
 constexpr int iconResource = 1;
 
-const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
+const wchar_t* registered(const wchar_t* name, UINT style, int windowBytes, bool withIcon)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
+    windowClass.cbWndExtra = windowBytes;
     windowClass.lpfnWndProc = LayerWindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -41,7 +42,7 @@ const wchar_t* registered(const wchar_t* name, UINT style, bool withIcon)
 
 const wchar_t* FormClass()
 {
-    static const wchar_t* const name = registered(L"PestrolForm", 0, true);
+    static const wchar_t* const name = registered(L"PestrolForm", 0, sizeof(LONG_PTR), true);
     return name;
 }
 
@@ -50,7 +51,7 @@ const wchar_t* FormClass()
 // back for each fill (bench/README.md has what that cost under Wine).
 const wchar_t* PictureBoxClass()
 {
-    static const wchar_t* const name = registered(L"PestrolPictureBox", CS_OWNDC, false);
+    static const wchar_t* const name = registered(L"PestrolPictureBox", CS_OWNDC, 0, false);
     return name;
 }
 

@@ -30,7 +30,7 @@ void keepFocus(HWND window, bool activated)
 void layOutAgain(HWND window, int dpi, const RECT& suggested)
 {
     Control* form = ControlOf(window);
-    if (form && form->Native()->dpi)
+    if (form && LaidOutDpi(window))
         LayOutAtDpi(*form, dpi, MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
         SWP_NOZORDER | SWP_NOACTIVATE);
