@@ -1,9 +1,8 @@
 # Sourced by scripts/test.sh and scripts/lib/suite_in_root.sh.
 # The suite's legs by default on a Debian release: the Linux build's and the arm64 build's
 # on each, and the whole Windows suite against one architecture on each, x86-64 on Debian 12
-# and 32-bit x86 on Debian 13: with Wine's 32-bit half installed, Debian 13's Wine 10 shows
-# no window of the x86-64 Pestrol.exe, and CI's time allows one Windows leg a release.
-# PESTROL_LEGS names others.
+# and 32-bit x86 on Debian 13, for CI's time allows one Windows leg a release on two cores.
+# PESTROL_LEGS names others: both Windows legs pass on either release.
 default_legs() {
     case $1 in
         bookworm) echo linux linux-arm64 windows-x86_64 ;;

@@ -1,5 +1,7 @@
 #include "wine_program.h"
 
+#include "wine_loader.h"
+
 #include <QString>
 
 #include <chrono>
@@ -39,8 +41,15 @@ std::unique_ptr<WineProgram> WineSession::StartUnderWine(const Launch& launch)
 {
     session_.X().ParkPointer();
     Launch underWine = launch;
-    underWine.program = QStringLiteral("wine");
-    underWine.arguments.prepend(launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program);
+    const QString program = launch.program == QLatin1String(PESTROL_BINARY) ? QStringLiteral(PESTROL_EXE) : launch.program;
+    const QString prefixSetting = QStringLiteral("WINEPREFIX=");
+    QString prefix = QString::fromStdString(wine_.Prefix());
+    for (const QString& setting : launch.environment) {
+        if (setting.startsWith(prefixSetting))
+            prefix = setting.mid(prefixSetting.size());
+    }
+    underWine.program = QString::fromStdString(WineDriver::LoaderFor(program.toStdString(), prefix.toStdString()));
+    underWine.arguments.prepend(program);
     const bool cell5x13 = launch.fontConfig == QLatin1String(FONTS_5X13) || launch.fontConfig == QLatin1String(WINE_FONTS_5X13);
     underWine.fontConfig = cell5x13 ? QStringLiteral(WINE_FONTS_5X13) : QString();
     return std::make_unique<WineProgram>(session_.X(), dpi_ / 96.0,
