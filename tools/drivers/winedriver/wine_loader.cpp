@@ -28,7 +28,7 @@ std::uint16_t peMachineOf(const std::string& program)
     return static_cast<std::uint16_t>(signature[4] | signature[5] << 8);
 }
 
-// A Windows path, as "C:\\Program Files\\...", as the file of the prefix's drive; any other
+// A Windows path, as C:\Program Files\..., as the file of the prefix's drive; any other
 // path as it is.
 std::string fileOf(const std::string& program, const std::string& prefix)
 {
