@@ -9,54 +9,19 @@
 #include "forms/application.h"
 #include "forms/form.h"
 #include "runtime/entry.h"
+#include "taken_resources.h"
 
 #include <windows.h>
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-std::vector<HGDIOBJ> takenObjects;
-std::vector<ATOM> takenAtoms;
-HHOOK givingBack = nullptr;
 
 bool isMessageBox(const CBT_CREATEWNDW& creation)
 {
     const wchar_t* className = creation.lpcs->lpszClass;
     // The system's dialog class, #32770, by its atom or its name.
     return IS_INTRESOURCE(className) ? LOWORD(reinterpret_cast<ULONG_PTR>(className)) == 32770 : lstrcmpiW(className, L"#32770") == 0;
-}
-
-LRESULT CALLBACK giveBackAtTheMessageBox(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND && isMessageBox(*reinterpret_cast<const CBT_CREATEWNDW*>(lParam))) {
-        for (HGDIOBJ object : takenObjects)
-            DeleteObject(object);
-        for (ATOM atom : takenAtoms)
-            GlobalDeleteAtom(atom);
-        takenObjects.clear();
-        takenAtoms.clear();
-        UnhookWindowsHookEx(givingBack);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-void takeEveryGdiObject()
-{
-    while (HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0)))
-        takenObjects.push_back(brush);
-}
-
-void takeEveryGlobalAtom()
-{
-    for (unsigned number = 0;; ++number) {
-        const ATOM atom = GlobalAddAtomW((L"pestrol-taken-" + std::to_wstring(number)).c_str());
-        if (!atom)
-            return;
-        takenAtoms.push_back(atom);
-    }
 }
 
 } // namespace
@@ -69,10 +34,10 @@ int WinMain(Runtime::ModuleHandle /*hInstance*/, Runtime::ModuleHandle /*hPrevIn
         first.Dispose();
     }
     if (line.starts_with("atoms"))
-        takeEveryGlobalAtom();
+        TakenResources::TakeEveryGlobalAtom();
     else
-        takeEveryGdiObject();
-    givingBack = SetWindowsHookExW(WH_CBT, giveBackAtTheMessageBox, nullptr, GetCurrentThreadId());
+        TakenResources::TakeEveryGdiObject();
+    TakenResources::GiveBackAt(isMessageBox);
     Forms::Form form;
     form.SetText("Form1");
     Forms::Application::Run(form);

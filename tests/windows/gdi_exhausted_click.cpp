@@ -14,34 +14,18 @@
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "runtime/entry.h"
+#include "taken_resources.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-std::vector<HGDIOBJ> taken;
-HHOOK givingBack = nullptr;
-
-LRESULT CALLBACK giveBackAtTheNextWindow(int code, WPARAM wParam, LPARAM lParam)
+bool anyWindow(const CBT_CREATEWNDW& /*creation*/)
 {
-    if (code == HCBT_CREATEWND) {
-        for (HGDIOBJ object : taken)
-            DeleteObject(object);
-        taken.clear();
-        UnhookWindowsHookEx(givingBack);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-void takeEveryGdiObject()
-{
-    while (HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0)))
-        taken.push_back(brush);
-    givingBack = SetWindowsHookExW(WH_CBT, giveBackAtTheNextWindow, nullptr, GetCurrentThreadId());
+    return true;
 }
 
 Forms::Control* placed(Forms::Control* control, const Form1Boxes::Box& box, std::string_view name)
@@ -71,7 +55,8 @@ public:
 private:
     void button_Click(Runtime::Object* /*sender*/, const Runtime::EventArgs& /*e*/)
     {
-        takeEveryGdiObject();
+        TakenResources::TakeEveryGdiObject();
+        TakenResources::GiveBackAt(anyWindow);
         if (makeOnClick_) {
             graphics_ = pictureBox_->CreateGraphics();
             graphics_->FillRectangle(Drawing::SolidBrush(Drawing::Color::FromArgb(128, 0, 255, 0)), 75, 75, 100, 50);
