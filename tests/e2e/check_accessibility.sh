@@ -33,7 +33,10 @@ screen_reader=0
 [[ $when == before ]] && screen_reader=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=$screen_reader --screen-reader=$screen_reader 2>"$work/bus.log" &
 pids+=($!)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: without it the server resets as the last of the waits' xwininfo leaves, and
+# drops every client still connecting, Pestrol among them when it starts slowly, as under
+# an emulator.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
